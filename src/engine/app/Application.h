@@ -1,0 +1,52 @@
+// What a game gives the engine, and how a host starts the two.
+#pragma once
+
+#include "engine/app/Device.h"
+#include "engine/base/Geometry.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// Bits per pixel of the window's buffers.
+struct ContextAttributes {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 0;
+    int depth = 0;
+    int stencil = 8;
+};
+
+class Application {
+public:
+    virtual ~Application() = default;
+
+    /// Both are asked before the window is made.
+    virtual std::string windowTitle() const = 0;
+    virtual ContextAttributes contextAttributes() const = 0;
+
+    /// Returning false ends the program with a failure.
+    virtual bool launched() = 0;
+    /// Also the last call before every orderly end.
+    virtual void enteredBackground() = 0;
+    virtual void enteringForeground() = 0;
+};
+
+struct LaunchOptions {
+    std::string assetDirectory;
+    std::string dataDirectory;
+    Device device;
+    /// Without it the window is 540 x 960, or as large as fits the display.
+    std::optional<PixelSize> windowSize{};
+};
+
+/// Opens the window and runs the application until it ends; the calling thread is the main thread. Returns the
+/// exit status. What keeps it from starting is logged in one line.
+int runApplication(Application& application, const LaunchOptions& options);
+
+/// Asks `runApplication` for an orderly end. Safe on any thread and in a signal handler.
+void requestQuit();
+
+} // namespace engine

@@ -1,0 +1,28 @@
+// What the app knows of the machine it runs on. Tests put their own clock and browser here.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+struct Device {
+    /// The real machine: its locale, its clock and its browser.
+    static Device system(std::string appVersion);
+
+    /// Two letters, without a region.
+    std::string language = "en";
+    std::string appVersion{};
+    std::function<std::chrono::nanoseconds()> timeSinceEpoch{};
+    std::function<void(const std::string& url)> browser{};
+
+    std::int64_t secondsSinceEpoch() const;
+    /// Opens an http, https or market link; anything else is refused.
+    void openUrl(const std::string& url) const;
+};
+
+Device& device();
+
+} // namespace engine

@@ -1,0 +1,30 @@
+// Objects of which the running app has exactly one. They are made on first use and go with the engine, so a test
+// can "restart the app" inside one process. Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+/// Runs `cleanUp` when the engine shuts down: after the scene has gone, latest first.
+void atShutdown(std::function<void()> cleanUp);
+void runShutdownWork();
+
+/// The one `T`, made by `make` (which returns a `std::unique_ptr<T>`) on first use.
+template <class T, class Make>
+T& singleton(Make make) {
+    static std::unique_ptr<T> instance;
+    if (!instance) {
+        instance = make();
+        atShutdown([] { instance.reset(); });
+    }
+    return *instance;
+}
+
+template <class T>
+T& singleton() {
+    return singleton<T>([] { return std::make_unique<T>(); });
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+// Small typed settings that outlast the process. Every change is on disk when the call returns.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class UserDefaults {
+public:
+    /// A missing or damaged file holds no values.
+    explicit UserDefaults(std::string path);
+
+    /// The fallback stands for a key that is absent or holds the other type.
+    bool getBool(std::string_view key, bool fallback = false) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    void setBool(std::string_view key, bool value);
+    void setInt(std::string_view key, int value);
+
+private:
+    using Value = std::variant<bool, int>;
+
+    void set(std::string_view key, Value value);
+
+    std::string path_;
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+UserDefaults& userDefaults();
+
+} // namespace engine

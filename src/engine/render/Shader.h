@@ -1,0 +1,32 @@
+// A shader program for one sprite, with the values of its uniforms.
+//
+// Programs get the attributes `a_position` (world space), `a_color` and `a_texCoord`, at locations 0, 1 and 2, and
+// the uniforms `u_projection`, `u_texture`, `u_frame` (the sprite's rectangle in its texture) and `u_now` (frames
+// drawn times the frame interval). Colours are premultiplied.
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+class Shader {
+public:
+    struct Uniform {
+        std::string name;
+        std::variant<int, float, Vec2, ColorF, std::vector<float>, std::shared_ptr<Texture>> value;
+    };
+
+    std::string vertexFile;
+    std::string fragmentFile;
+    std::vector<Uniform> uniforms;
+};
+
+} // namespace engine

@@ -1,0 +1,46 @@
+// An image for the GPU. It goes there when it is first drawn, so scenes can be built and stepped without a window.
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <future>
+#include <memory>
+
+namespace engine {
+
+class Texture {
+public:
+    enum class Filter {
+        Linear,
+        Mipmapped, ///< For pictures shown much smaller than they are; the sides must be powers of two.
+    };
+
+    explicit Texture(Image image);
+    /// Decodes the file on another thread; whoever needs the pixels first waits for them.
+    Texture(const std::string& path, Filter filter);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    /// The texture of an asset, shared for as long as anybody holds it. Null, and logged, if there is no such file.
+    static std::shared_ptr<Texture> named(std::string_view file, Filter filter = Filter::Linear);
+
+    /// Zero if the file was damaged.
+    PixelSize size();
+    Filter filter() const { return filter_; }
+    /// Binds it to the active texture unit.
+    void bind();
+
+private:
+    void awaitDecoding();
+    void upload();
+
+    std::string path_;
+    Filter filter_ = Filter::Linear;
+    std::future<std::optional<Image>> decoding_;
+    std::optional<Image> image_;
+    PixelSize size_;
+    unsigned name_ = 0;
+};
+
+} // namespace engine
