@@ -1,9 +1,12 @@
 #include "AssetBuild.h"
 
 #include "BuildError.h"
+#include "CopyJobs.h"
+#include "FontJobs.h"
 #include "Ledger.h"
 #include "Parallel.h"
 #include "PictureJobs.h"
+#include "SoundJobs.h"
 
 #include <algorithm>
 
@@ -31,8 +34,12 @@ void claimOutputFolder(const fs::path& output) {
     writeFile(marker, "The asset builder deletes from this folder whatever it did not make.\n");
 }
 
-Jobs allJobs(const BuildSettings&, const PictureLibrary& library) {
-    return pictureJobs(library);
+Jobs allJobs(const BuildSettings& settings, const PictureLibrary& library) {
+    Jobs jobs;
+    for (const Jobs& some : {pictureJobs(library), fontJobs(settings.sources / "fonts", settings.typefaces),
+                             soundJobs(settings.sources / "sounds"), copyJobs(settings.sources, settings.typefaces)})
+        jobs.insert(jobs.end(), some.begin(), some.end());
+    return jobs;
 }
 
 /// Runs the jobs that are out of date, and enters all that are then current in a new ledger.
