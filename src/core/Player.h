@@ -1,0 +1,43 @@
+// The one local player. The record is loaded on first use and saved whole after every change: the operations here do
+// that themselves, and whoever changes a member in place calls `save`. Observers are told of every chip change.
+#pragma once
+
+#include "core/GameType.h"
+#include "core/PlayerRecord.h"
+#include "engine/base/Subject.h"
+
+#include <string>
+#include <string_view>
+
+namespace solitaire {
+
+class Player final : public PlayerRecord, public Subject {
+public:
+    static Player& getInstance();
+
+    /// Stores a profile that the app hands over, unless one is stored already. A loaded record is not touched.
+    static void updatePlayerInfo(std::string_view profile);
+
+    void save() const;
+
+    /// Not for tournaments, which count in `tournamentInfo`.
+    PlayerStatInfo& statsFor(GameType type);
+    const PlayerStatInfo& statsFor(GameType type) const;
+    /// The deck to show, from 1 to 5, whatever the preference holds.
+    int selectedDeck() const;
+
+    /// The balance never ends below 50. Callers check that a charge is covered.
+    void chipChanged(int change);
+    /// Counts the game; only duels and tournaments charge the fee.
+    void playerEnteredGame(GameType type, int fee);
+    /// For a tournament, `score` is 1 for first place and `time` is 1 for second place; `win` is not read.
+    void updatePlayerStats(GameType type, int score, int moves, int time, bool win, int reward);
+    void changeNameAndAvatar(std::string name, std::string avatarName);
+
+private:
+    Player();
+
+    void recordTournament(int firstPlaces, int secondPlaces, int reward);
+};
+
+} // namespace solitaire

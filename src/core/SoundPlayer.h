@@ -1,0 +1,48 @@
+// The game's sound effects. Sound is turned off through the volume, so callers play effects without asking.
+#pragma once
+
+#include "engine/io/Audio.h"
+#include "services/Prelude.h"
+
+namespace solitaire {
+
+enum class SoundNames {
+    Click,
+    EnterGame,
+    LoseEffect,
+    Move,
+    ShuffleCards,
+    WinEffect,
+    OpenSingle,
+    OpenTriple,
+    CardClick,
+    AccessDenied,
+    Purchase,
+    Purchase2,
+    Purchase3,
+};
+
+class SoundPlayer {
+public:
+    /// The first call sets the volume from the player's preference.
+    static SoundPlayer& getInstance();
+
+    static void preloadSounds();
+    static void playSound(SoundNames sound);
+    /// Flips and saves the preference. True when sound is now off.
+    static bool toggleSound();
+
+    /// The game has no music, and no effect long enough to be worth stopping: neither call is heard.
+    void startBGMusic() {}
+    static void stopPlayingSound();
+
+private:
+    SoundPlayer() { applyPreference(); }
+
+    void applyPreference();
+
+    bool enabled_ = true;
+    EffectId effectId_ = 0;
+};
+
+} // namespace solitaire

@@ -1,0 +1,20 @@
+// The player record's JSON form, and its file "player.json".
+#pragma once
+
+#include "core/PlayerRecord.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace solitaire::playeroperations {
+
+std::string createJsonObject(const PlayerRecord& record);
+/// Nothing unless the text is a JSON object with "generalInfo". A member of the wrong type counts as absent.
+std::optional<PlayerRecord> parse(std::string_view text);
+
+/// The stored profile, if the file holds one.
+std::optional<PlayerRecord> player();
+void store(std::string_view text);
+
+} // namespace solitaire::playeroperations
