@@ -28,6 +28,7 @@ private:
 
     std::unique_ptr<Mixer> mixer_;
     float volume_ = 1;
+    EffectId lastId_ = 0;
 };
 
 Audio& audio();

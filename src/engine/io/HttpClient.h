@@ -2,6 +2,9 @@
 // verified, and time and size are limited. Requests still in flight are dropped when the client goes.
 #pragma once
 
+#include "engine/base/MainThread.h"
+
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,9 +33,16 @@ struct TransferProgress {
 
 using ProgressCallback = std::function<void(const TransferProgress&)>;
 
+struct HttpLimits {
+    std::chrono::milliseconds connecting = std::chrono::seconds(10);
+    std::chrono::milliseconds overall = std::chrono::seconds(30);
+    std::size_t bodyBytes = 8 << 20;
+};
+
 class HttpClient {
 public:
     HttpClient();
+    explicit HttpClient(HttpLimits limits);
     ~HttpClient();
 
     /// Returns at once. `answered` is called once, with or without an answer.
@@ -41,7 +51,9 @@ public:
 private:
     class Worker;
 
-    std::unique_ptr<Worker> worker_;
+    HttpLimits limits_;
+    Lifetime lifetime_;
+    std::unique_ptr<Worker> worker_; ///< Started by the first request.
 };
 
 HttpClient& httpClient();

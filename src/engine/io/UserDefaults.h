@@ -23,10 +23,14 @@ public:
 private:
     using Value = std::variant<bool, int>;
 
+    template <class T>
+    T get(std::string_view key, T fallback) const;
     void set(std::string_view key, Value value);
+    std::string text() const;
 
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;
+    bool saved_ = true;
 };
 
 UserDefaults& userDefaults();

@@ -1,0 +1,148 @@
+#include "engine/io/Files.h"
+
+#include "engine/base/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, ownerOnly)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (isOpen())
+            close(descriptor_);
+    }
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    bool sync() { return fsync(descriptor_) == 0; }
+
+    bool isRegular() const {
+        struct stat status {};
+        return fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+    std::optional<std::string> readAll() {
+        std::string content;
+        std::array<char, 64 * 1024> block;
+        while (const ssize_t count = read(descriptor_, block.data(), block.size())) {
+            if (count > 0)
+                content.append(block.data(), count);
+            else if (errno != EINTR)
+                return std::nullopt;
+        }
+        return content;
+    }
+
+    bool writeAll(std::string_view content) {
+        while (!content.empty()) {
+            if (const ssize_t count = write(descriptor_, content.data(), content.size()); count >= 0)
+                content.remove_prefix(count);
+            else if (errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
+
+    int descriptor_;
+};
+
+std::string lastError() {
+    return std::generic_category().message(errno);
+}
+
+std::string withTrailingSlash(std::string directory) {
+    if (!directory.empty() && !directory.ends_with('/'))
+        directory += '/';
+    return directory;
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+/// A rename survives a power cut only once the directory itself is on disk.
+void syncDirectoryOf(const std::string& path) {
+    OpenFile directory(std::filesystem::path(path).replace_filename("."), O_RDONLY | O_DIRECTORY);
+    if (directory.isOpen())
+        directory.sync();
+}
+
+} // namespace
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    // Without O_NONBLOCK a pipe in the file's place would hang the game.
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.isOpen() || !file.isRegular())
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool replaceFile(const std::string& path, std::string_view content) {
+    // The draft's name is fixed, so that crashes leave no growing litter. Writers therefore take turns.
+    static std::mutex turn;
+    const std::scoped_lock lock(turn);
+    const std::string draftPath = path + ".tmp";
+
+    unlink(draftPath.c_str());
+    OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL);
+    if (!draft.isOpen() || !draft.writeAll(content) || !draft.sync() || rename(draftPath.c_str(), path.c_str()) != 0) {
+        logProblem("cannot write %s: %s", path.c_str(), lastError().c_str());
+        unlink(draftPath.c_str());
+        return false;
+    }
+    syncDirectoryOf(path);
+    return true;
+}
+
+void removeFile(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        logProblem("cannot remove %s: %s", path.c_str(), lastError().c_str());
+}
+
+Files::Files(std::string assetDirectory, std::string dataDirectory)
+    : assetDirectory_(withTrailingSlash(std::move(assetDirectory))),
+      dataDirectory_(withTrailingSlash(std::move(dataDirectory))) {
+    setSearchPaths({});
+}
+
+void Files::setSearchPaths(std::vector<std::string> paths) {
+    paths.emplace_back();
+    for (std::string& path : paths)
+        path = withTrailingSlash(assetDirectory_ + path);
+    searchPaths_ = std::move(paths);
+}
+
+std::optional<std::string> Files::find(std::string_view name) const {
+    for (const std::string& directory : searchPaths_) {
+        std::string path = std::filesystem::path(directory) / name;
+        if (isRegularFile(path))
+            return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::readAsset(std::string_view name) const {
+    const auto path = find(name);
+    auto content = path ? readWholeFile(*path) : std::nullopt;
+    if (!content)
+        logMissing("file", name);
+    return content;
+}
+
+} // namespace engine

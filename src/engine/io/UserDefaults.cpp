@@ -1,0 +1,58 @@
+#include "engine/io/UserDefaults.h"
+
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+
+namespace engine {
+
+UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
+    const JsonDocument document(readWholeFile(path_).value_or(""));
+    for (const auto& [key, value] : document.root().members()) {
+        if (const auto flag = value.asBool())
+            values_.emplace(key, *flag);
+        else if (const auto number = value.asInt())
+            values_.emplace(key, *number);
+    }
+}
+
+template <class T>
+T UserDefaults::get(std::string_view key, T fallback) const {
+    const auto entry = values_.find(key);
+    const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+bool UserDefaults::getBool(std::string_view key, bool fallback) const {
+    return get(key, fallback);
+}
+
+int UserDefaults::getInt(std::string_view key, int fallback) const {
+    return get(key, fallback);
+}
+
+void UserDefaults::setBool(std::string_view key, bool value) {
+    set(key, value);
+}
+
+void UserDefaults::setInt(std::string_view key, int value) {
+    set(key, value);
+}
+
+void UserDefaults::set(std::string_view key, Value value) {
+    const auto entry = values_.find(key);
+    if (saved_ && entry != values_.end() && entry->second == value)
+        return;
+    values_.insert_or_assign(std::string(key), value);
+    saved_ = replaceFile(path_, text());
+}
+
+std::string UserDefaults::text() const {
+    JsonWriter json;
+    json.object([&] {
+        for (const auto& entry : values_)
+            std::visit([&](auto value) { json.member(entry.first, value); }, entry.second);
+    });
+    return json.text();
+}
+
+} // namespace engine
