@@ -1,0 +1,41 @@
+// A board without sprites, score or history, which plays one deal by its hints to see whether that wins.
+#pragma once
+
+#include "cards/CardStruct.h"
+#include "cards/SolitaireAI.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace solitaire {
+
+class HandFinder {
+public:
+    /// `drawMode` 1 turns one card of the stock at a time; any other value three.
+    HandFinder(const std::vector<int>& order, int drawMode);
+    HandFinder(std::uint64_t seed, int drawMode);
+    HandFinder(const HandFinder&) = delete;
+    HandFinder& operator=(const HandFinder&) = delete;
+
+    /// Plays one hint and returns where the tapped card, or the pressed top of the stock, lay. Nothing once the
+    /// deal is won or lost.
+    std::optional<Place> step();
+    /// Plays to the end; true for a win.
+    bool play();
+
+    bool won() const;
+    /// Moves and stock presses so far.
+    int steps() const { return steps_; }
+
+private:
+    std::size_t drawCount_;
+    std::array<CardStruct, cardsInDeck> cards_;
+    std::array<CardStruct, piles::count> placeholders_;
+    LinesOf<CardStruct> lines_;
+    HFSolitaireAI ai_;
+    int steps_ = 0;
+};
+
+} // namespace solitaire
