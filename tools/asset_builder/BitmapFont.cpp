@@ -24,6 +24,10 @@ Glyph withMargin(const Glyph& glyph) {
     return {std::move(image), glyph.left - margin, glyph.top + margin, glyph.advance};
 }
 
+bool isSpace(char32_t character) {
+    return character == U' ' || character == noBreakSpace;
+}
+
 std::uint32_t code(char32_t character) {
     return character;
 }
@@ -31,7 +35,7 @@ std::uint32_t code(char32_t character) {
 } // namespace
 
 BitmapFont::BitmapFont(const FontRecipe& recipe, double pixelsPerPoint)
-    : name_(recipe.typeface.stem()), em_(recipe.em * pixelsPerPoint),
+    : name_(recipe.typeface.stem()), em_(recipe.em * pixelsPerPoint), space_(recipe.space * pixelsPerPoint),
       lineHeight_(static_cast<int>(std::lround(recipe.lineHeight * pixelsPerPoint))),
       characters_(recipe.characters.begin(), recipe.characters.end()) {
     Typeface typeface(recipe.typeface, em_, recipe.features);
@@ -53,14 +57,18 @@ void BitmapFont::drawGlyphs(Typeface& typeface, const fs::path& source) {
             throw BuildError(source, problem.str());
         }
         glyphs_.push_back(withMargin(*glyph));
+        if (isSpace(character))
+            glyphs_.back().advance = space_;
     }
 }
 
 void BitmapFont::measureKerning(Typeface& typeface) {
     for (const char32_t first : characters_)
-        for (const char32_t second : characters_)
-            if (const double amount = typeface.kerning(first, second); std::abs(amount) >= leastKerning * em_)
+        for (const char32_t second : characters_) {
+            const double amount = isSpace(first) || isSpace(second) ? 0 : typeface.kerning(first, second);
+            if (std::abs(amount) >= leastKerning * em_)
                 kerning_.push_back({first, second, amount});
+        }
 }
 
 void BitmapFont::pack(const fs::path& source) {

@@ -9,15 +9,14 @@
 namespace assetbuilder {
 namespace {
 
-constexpr char32_t noBreakSpace = 0xA0;
-
 void readSettings(const RecipeStep& step, const fs::path& typefaceFolder, FontRecipe& recipe) {
-    step.allowOnly({"typeface", "line", "em", "features"});
+    step.allowOnly({"typeface", "line", "em", "space", "features"});
     recipe.typeface = typefaceFolder / step.text("typeface");
     if (!fs::is_regular_file(recipe.typeface))
         step.fail("there is no typeface " + recipe.typeface.string());
     recipe.lineHeight = step.number("line", 4, 256);
     recipe.em = step.number("em", 4, 256);
+    recipe.space = step.number("space", 1, 256, recipe.em / 4);
     recipe.features = split(step.text("features", ""), ",");
 }
 

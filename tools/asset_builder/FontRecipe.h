@@ -7,11 +7,14 @@
 
 namespace assetbuilder {
 
+inline constexpr char32_t noBreakSpace = 0xA0;
+
 struct FontRecipe {
     fs::path source;
     fs::path typeface;
     double lineHeight = 0; ///< In points.
     double em = 0;         ///< In points.
+    double space = 0;      ///< The width between words, in points.
     std::vector<std::string> features;
     std::set<char32_t> characters;
 };

@@ -58,6 +58,9 @@ void endInSilence(Samples& samples) {
         samples.pop_back();
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] *= easedRamp(secondsAt(samples.size() - 1 - i) / fadeLength);
+    // Some decoders drop a file's last frame, which must not take the end of the sound with it.
+    constexpr double padding = 0.06;
+    samples.resize(samples.size() + sampleCount(padding));
 }
 
 /// The level of the loudest tenth of a second, weighted as the ear is: bass counts for less and treble for more.
