@@ -42,9 +42,9 @@ BitmapFont::BitmapFont(const FontRecipe& recipe, double pixelsPerPoint)
     drawGlyphs(typeface, recipe.source);
     measureKerning(typeface);
     pack(recipe.source);
-    // Labels are placed by their middle, so that is where the capitals must be.
-    const int capitalHeight = typeface.glyph(U'H').value().top;
-    base_ = (lineHeight_ + capitalHeight) / 2;
+    // Labels are placed by their middle, so that is where capitals and the slightly shorter figures must be.
+    const int textHeight = (typeface.glyph(U'H').value().top + typeface.glyph(U'7').value().top) / 2;
+    base_ = (lineHeight_ + textHeight) / 2;
 }
 
 void BitmapFont::drawGlyphs(Typeface& typeface, const fs::path& source) {
