@@ -1,4 +1,4 @@
-// Colours, as bytes and as fractions. Neither is premultiplied.
+// Colours, as bytes and as fractions. They are not premultiplied unless it is said.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,13 @@ struct Color {
 
     friend constexpr bool operator==(Color, Color) = default;
     constexpr Color withAlpha(std::uint8_t alpha) const { return {r, g, b, alpha}; }
+
+    /// One colour seen through the other.
+    friend constexpr Color operator*(Color x, Color y) {
+        const auto product = [](int p, int q) { return static_cast<std::uint8_t>((p * q + 127) / 255); };
+        return {product(x.r, y.r), product(x.g, y.g), product(x.b, y.b), product(x.a, y.a)};
+    }
+    constexpr Color premultiplied() const { return *this * Color{a, a, a, 255}; }
 };
 
 constexpr Color white{255, 255, 255};

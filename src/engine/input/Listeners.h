@@ -23,8 +23,10 @@ struct TouchListener {
     std::function<void(const Touch&)> cancelled{};
     /// A claimed touch is not offered to the listeners behind.
     bool swallows = true;
-    /// The wheel turned while this listener is the one that a touch would reach; upwards is positive.
+    /// The wheel turned over the node; upwards is positive.
     std::function<void(float notches)> scrolled{};
+    /// Keeps the wheel from whatever lies behind, as a popup must.
+    bool modal = false;
 };
 
 using BackKeyListener = std::function<void()>;

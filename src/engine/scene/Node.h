@@ -17,7 +17,7 @@
 namespace engine {
 
 class Renderer;
-struct Affine;
+struct Transform;
 
 constexpr int noTag = -1;
 constexpr int frontmost = std::numeric_limits<int>::max();
@@ -29,7 +29,7 @@ struct Tag {
 
     constexpr Tag(int number) : value(number) {}
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     constexpr Tag(Enum name) : value(static_cast<int>(name)) {}
 };
 
@@ -171,8 +171,8 @@ private:
 
     Node* findChild(std::string_view name) const;
     Node* findChild(Tag tag) const;
-    Affine localTransform() const;
-    Affine worldTransform() const;
+    Transform localTransform() const;
+    Transform worldTransform() const;
     void enter();
     void exit();
     void cleanUp();

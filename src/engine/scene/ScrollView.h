@@ -23,7 +23,10 @@ private:
     float maxOffset() const;
     float overshoot() const;
     void scrollBy(float distance);
+    void halt();
+    bool grab();
     void drag(float distance);
+    void roll(float distance);
     void glide(float seconds);
 
     Node* content_;

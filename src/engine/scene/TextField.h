@@ -21,7 +21,6 @@ public:
     };
 
     explicit TextField(Style style);
-    ~TextField() override;
 
     const std::string& text() const { return text_; }
     /// A longer text is cut to the limit.

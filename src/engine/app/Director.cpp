@@ -1,0 +1,136 @@
+#include "engine/app/Director.h"
+
+#include "engine/app/Scheduler.h"
+#include "engine/base/Singleton.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/io/Audio.h"
+#include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/UserDefaults.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+namespace {
+
+Director* current = nullptr;
+
+} // namespace
+
+struct Director::Services {
+    Services(const LaunchOptions& options, Sound sound)
+        : device(options.device), files(options.assetDirectory, options.dataDirectory),
+          userDefaults(files.writablePath() + "defaults.json"), audio(sound == Sound::Device) {}
+
+    Device device;
+    Files files;
+    UserDefaults userDefaults;
+    Audio audio;
+    HttpClient httpClient;
+    Scheduler scheduler;
+    SpriteFrameCache spriteFrames;
+    InputDispatcher input;
+    Renderer renderer;
+};
+
+Director::Director(const LaunchOptions& options, PixelSize frameSize, Sound sound) : frameSize_(frameSize) {
+    assert(!current);
+    current = this;
+    services_ = std::make_unique<Services>(options, sound);
+}
+
+Director::~Director() {
+    runScene(nullptr);
+    destroyRetiredNodes();
+    runShutdownWork();
+    services_.reset();
+    clearMainThreadQueue();
+    current = nullptr;
+}
+
+void Director::setDesignResolution(Size size) {
+    const Size frame = frameSize_.toSize();
+    pixelsPerPoint_ = std::max(frame.width / size.width, frame.height / size.height);
+}
+
+void Director::runScene(std::shared_ptr<Scene> scene) {
+    if (scene_) {
+        scene_->exit();
+        scene_->cleanUp();
+        retire(scene_);
+    }
+    scene_ = std::move(scene);
+    if (scene_)
+        scene_->enter();
+}
+
+void Director::step(float seconds) {
+    runMainThreadQueue();
+    services_->scheduler.step(seconds);
+    if (scene_)
+        scene_->stepTree(seconds);
+    destroyRetiredNodes();
+}
+
+void Director::draw() {
+    renderer().record(scene_.get());
+    renderer().submit();
+    ++framesDrawn_;
+}
+
+InputDispatcher& Director::input() {
+    return services_->input;
+}
+
+Renderer& Director::renderer() {
+    return services_->renderer;
+}
+
+void Director::retire(std::shared_ptr<Node> node) {
+    retired_.push_back(std::move(node));
+}
+
+void Director::destroyRetiredNodes() {
+    // A destructor may retire further nodes.
+    while (!retired_.empty())
+        std::exchange(retired_, {});
+}
+
+Director& director() {
+    assert(current);
+    return *current;
+}
+
+Device& device() {
+    return director().services().device;
+}
+
+Files& files() {
+    return director().services().files;
+}
+
+UserDefaults& userDefaults() {
+    return director().services().userDefaults;
+}
+
+Audio& audio() {
+    return director().services().audio;
+}
+
+HttpClient& httpClient() {
+    return director().services().httpClient;
+}
+
+Scheduler& scheduler() {
+    return director().services().scheduler;
+}
+
+SpriteFrameCache& spriteFrames() {
+    return director().services().spriteFrames;
+}
+
+} // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/app/FrameLoop.h"
+
+#include "engine/app/Director.h"
+#include "engine/app/Window.h"
+#include "engine/input/InputDispatcher.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace engine {
+namespace {
+
+constexpr float longestFrame = 0.25f;
+constexpr std::chrono::nanoseconds frameInterval{1'000'000'000 / 60};
+constexpr int backgroundPollMilliseconds = 100;
+
+} // namespace
+
+FrameLoop::FrameLoop(Application& application, Window& window) : application_(application), window_(window) {}
+
+bool FrameLoop::turn() {
+    const bool idle = inBackground_ || !director().isAnimating();
+    if (idle)
+        SDL_WaitEventTimeout(nullptr, backgroundPollMilliseconds);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+        handle(event);
+    director().input().deliverMove();
+
+    if (closed_ || director().isEnding())
+        return false;
+    if (!inBackground_ && director().isAnimating())
+        makeFrame();
+    return true;
+}
+
+void FrameLoop::makeFrame() {
+    const Clock::time_point now = Clock::now();
+    const float elapsed = std::chrono::duration<float>(now - lastFrame_.value_or(now)).count();
+    lastFrame_ = now;
+
+    director().step(std::min(elapsed, longestFrame));
+    director().draw();
+    window_.present();
+
+    // With vsync at 60 Hz the time is up already; without it, or on a faster display, this holds the rate.
+    nextFrame_ = std::max(nextFrame_ + frameInterval, now);
+    std::this_thread::sleep_until(nextFrame_);
+}
+
+void FrameLoop::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
+    case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
+    default:
+        if (!inBackground_) {
+            handleMouse(event);
+            handleKey(event);
+        }
+    }
+}
+
+void FrameLoop::handleWindowEvent(int kind) {
+    if (kind == SDL_WINDOWEVENT_MINIMIZED)
+        enterBackground();
+    else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED)
+        enterForeground();
+}
+
+void FrameLoop::handleMouse(const SDL_Event& event) {
+    InputDispatcher& input = director().input();
+    const auto point = [this](int x, int y) { return window_.toPixels(x, y) * (1 / director().pixelsPerPoint()); };
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
+        input.touchBegan(point(event.button.x, event.button.y));
+    else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
+        input.touchEnded(point(event.button.x, event.button.y));
+    else if (event.type == SDL_MOUSEMOTION)
+        input.touchMoved(point(event.motion.x, event.motion.y));
+    else if (event.type == SDL_MOUSEWHEEL)
+        input.wheelTurned(point(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+}
+
+void FrameLoop::handleKey(const SDL_Event& event) {
+    InputDispatcher& input = director().input();
+    const auto is = [&](SDL_EventType type, SDL_Keycode key) {
+        return event.type == type && event.key.keysym.sym == key;
+    };
+    if (event.type == SDL_TEXTINPUT)
+        input.textTyped(event.text.text);
+    else if (is(SDL_KEYUP, SDLK_ESCAPE) || is(SDL_KEYUP, SDLK_AC_BACK))
+        input.backKeyReleased();
+    else if (is(SDL_KEYDOWN, SDLK_BACKSPACE))
+        input.backspacePressed();
+    else if (is(SDL_KEYDOWN, SDLK_RETURN) || is(SDL_KEYDOWN, SDLK_KP_ENTER))
+        input.enterPressed();
+}
+
+void FrameLoop::enterBackground() {
+    if (inBackground_)
+        return;
+    inBackground_ = true;
+    director().input().touchCancelled();
+    application_.enteredBackground();
+}
+
+void FrameLoop::enterForeground() {
+    if (!inBackground_)
+        return;
+    inBackground_ = false;
+    lastFrame_.reset();
+    application_.enteringForeground();
+}
+
+} // namespace engine

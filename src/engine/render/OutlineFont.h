@@ -1,0 +1,28 @@
+// An outline typeface at one size in pixels, which renders white text into images.
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <memory>
+#include <string_view>
+
+struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): the library's name
+
+namespace engine {
+
+class OutlineFont {
+public:
+    /// A font that is missing or damaged is logged, and renders nothing.
+    OutlineFont(std::string_view file, int pixelSize);
+
+    int lineHeight() const;
+    /// Centred lines no wider than `wrapWidth`; 0 means one line. Characters that the font lacks are left out.
+    std::optional<Image> render(std::string_view text, int wrapWidth) const;
+
+private:
+    std::string withoutMissingGlyphs(std::string_view text) const;
+
+    std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)> font_;
+};
+
+} // namespace engine

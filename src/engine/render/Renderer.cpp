@@ -1,0 +1,192 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/app/Director.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Scene.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include <array>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float fieldOfView = 60;
+constexpr Color emptyWindow{0, 0, 0};
+/// Moves that cancel out leave rounding errors of about this size.
+constexpr float negligible = 0.01f;
+
+glm::mat4 flatProjection(Size size) {
+    return glm::ortho(0.0f, size.width, 0.0f, size.height, -size.height, size.height);
+}
+
+glm::mat4 cameraProjection(Size view, Vec3 moved) {
+    const float distance = view.height / 2 / std::tan(glm::radians(fieldOfView / 2));
+    const glm::vec3 eye(view.width / 2 + moved.x, view.height / 2 + moved.y, distance + moved.z);
+    return glm::translate(glm::perspective(glm::radians(fieldOfView), view.width / view.height, 10.0f, 2 * distance),
+                          -eye);
+}
+
+Rect texCoordsOf(Texture& texture, Rect source) {
+    const Size size = texture.size().toSize();
+    if (size.width == 0)
+        return {};
+    return {source.x / size.width, source.y / size.height, source.width / size.width, source.height / size.height};
+}
+
+Vec2 outwardNormal(Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    return Vec2{along.y, -along.x} * (1 / std::max(along.length(), 1e-6f));
+}
+
+/// Where a corner goes when both its edges move outwards by 1.
+Vec2 miter(Vec2 before, Vec2 corner, Vec2 after) {
+    const Vec2 a = outwardNormal(before, corner);
+    const Vec2 b = outwardNormal(corner, after);
+    return (a + b) * (1 / std::max(1 + a.x * b.x + a.y * b.y, 0.25f));
+}
+
+} // namespace
+
+void Renderer::begin(const Gpu::Pass& pass, float pixelsPerPoint, bool flat) {
+    pass_ = pass;
+    pixelsPerPoint_ = pixelsPerPoint;
+    flat_ = flat;
+    transform_ = {};
+    batches_.clear();
+}
+
+void Renderer::record(const Scene* scene) {
+    const Vec3 moved = scene ? scene->camera().position3D() : Vec3{};
+    const bool atRest = std::abs(moved.x) + std::abs(moved.y) + std::abs(moved.z) < negligible;
+    begin({director().frameSize(), cameraProjection(visibleSize(), atRest ? Vec3{} : moved), emptyWindow},
+          director().pixelsPerPoint(), atRest);
+    if (scene)
+        scene->visit(*this, white);
+}
+
+void Renderer::submit() {
+    gpu_.draw(pass_, batches_.batches());
+}
+
+Image Renderer::capture(const Node& node) {
+    const float density = director().contentScaleFactor();
+    const auto pixels = [density](float points) {
+        return std::max(1, static_cast<int>(std::lround(points * density)));
+    };
+    const PixelSize size{pixels(node.contentSize().width), pixels(node.contentSize().height)};
+    begin({size, flatProjection(size.toSize() * (1 / density)), transparent}, density, true);
+    node.drawWithChildren(*this, node.color_);
+    return gpu_.drawToImage(pass_, batches_.batches());
+}
+
+Material Renderer::materialWith(Texture* texture) const {
+    return {.texture = texture, .clipDepth = clipDepth_, .stencil = stencil_};
+}
+
+void Renderer::addQuad(const Material& material, const Transform& transform, Rect rect, Rect texCoords, Color color) {
+    color = color.premultiplied();
+    const auto corner = [&](float x, float y) {
+        return Vertex{transform.apply3D(rect.at(x, y)), texCoords.at(x, 1 - y), color};
+    };
+    const Vertex bottomLeft = corner(0, 0);
+    const Vertex topRight = corner(1, 1);
+    batches_.add(material, std::array{bottomLeft, corner(1, 0), topRight, bottomLeft, topRight, corner(0, 1)});
+}
+
+void Renderer::drawImage(Texture& texture, Rect source, Rect target, Color tint, const Shader* shader) {
+    const Rect texCoords = texCoordsOf(texture, source);
+    Material material = materialWith(&texture);
+    if (shader) {
+        material.shader = shader;
+        material.frame = texCoords;
+    }
+    if (const auto snapped = snappedToPixels(target, source.size()))
+        addQuad(material, {}, *snapped, texCoords, tint);
+    else
+        addQuad(material, transform_, target, texCoords, tint);
+}
+
+void Renderer::drawGlyph(Texture& texture, Rect source, Rect target, Color tint) {
+    addQuad(materialWith(&texture), transform_, target, texCoordsOf(texture, source), tint);
+}
+
+/// Half a pixel of offset would blur every line of a card. The result is in the scene's space.
+std::optional<Rect> Renderer::snappedToPixels(Rect target, Size sourcePixels) const {
+    if (!flat_ || !transform_.isUpright())
+        return std::nullopt;
+    const Rect shown = transform_.apply(target);
+    const Size pixels = shown.size() * pixelsPerPoint_;
+    if (std::abs(pixels.width - sourcePixels.width) >= 1 || std::abs(pixels.height - sourcePixels.height) >= 1)
+        return std::nullopt;
+    const Vec2 corner = shown.center() * pixelsPerPoint_ - sourcePixels.center();
+    const float toPoints = 1 / pixelsPerPoint_;
+    return Rect{std::round(corner.x) * toPoints, std::round(corner.y) * toPoints, sourcePixels.width * toPoints,
+                sourcePixels.height * toPoints};
+}
+
+void Renderer::fillRect(Rect rect, Color color) {
+    if (hidesEverything(rect, color)) {
+        batches_.clear();
+        pass_.background = color;
+    } else {
+        addQuad(materialWith(nullptr), transform_, rect, {}, color);
+    }
+}
+
+bool Renderer::hidesEverything(Rect rect, Color color) const {
+    if (color.a < 255 || clipDepth_ > 0 || !flat_ || !transform_.isUpright())
+        return false;
+    const Rect shown = transform_.apply(rect);
+    const Size view = pass_.size.toSize() * (1 / pixelsPerPoint_);
+    return shown.x < negligible && shown.y < negligible && shown.right() > view.width - negligible &&
+           shown.top() > view.height - negligible;
+}
+
+void Renderer::fillConvex(std::span<const Vec2> outline, Color color, Edge edge) {
+    const std::size_t count = outline.size();
+    if (count < 3 || color.a == 0)
+        return;
+    // A smooth edge fades out over the one pixel that it runs through.
+    const float scale = (transform_.apply(Vec2{1, 0}) - transform_.apply(Vec2{0, 0})).length() * pixelsPerPoint_;
+    const float feather = edge == Edge::Smooth ? 0.5f / std::max(scale, negligible) : 0;
+    const auto rim = [&](std::size_t i) {
+        const Vec2 corner = outline[i % count];
+        const Vec2 out = miter(outline[(i + count - 1) % count], corner, outline[(i + 1) % count]) * feather;
+        return std::pair(Vertex{transform_.apply3D(corner - out), {}, color.premultiplied()},
+                         Vertex{transform_.apply3D(corner + out), {}, transparent});
+    };
+
+    scratch_.clear();
+    auto [inner, outer] = rim(0);
+    const Vertex hub = inner;
+    for (std::size_t i = 1; i <= count; ++i) {
+        const auto [nextInner, nextOuter] = rim(i);
+        if (i > 1 && i < count)
+            scratch_.insert(scratch_.end(), {hub, inner, nextInner});
+        if (edge == Edge::Smooth)
+            scratch_.insert(scratch_.end(), {inner, outer, nextOuter, inner, nextOuter, nextInner});
+        inner = nextInner;
+        outer = nextOuter;
+    }
+    batches_.add(materialWith(nullptr), scratch_);
+}
+
+void Renderer::pushClip(const DrawNode& stencil) {
+    stencil_ = Material::Stencil::Increment;
+    stencil.drawSilhouette(*this);
+    stencil_ = Material::Stencil::Test;
+    ++clipDepth_;
+}
+
+void Renderer::popClip(const DrawNode& stencil) {
+    stencil_ = Material::Stencil::Decrement;
+    stencil.drawSilhouette(*this);
+    stencil_ = Material::Stencil::Test;
+    --clipDepth_;
+}
+
+} // namespace engine

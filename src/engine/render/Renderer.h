@@ -1,0 +1,58 @@
+// What nodes draw with. It turns their shapes into batches of triangles in the scene's space, then has those drawn.
+#pragma once
+
+#include "engine/render/Gpu.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class DrawNode;
+class Node;
+class Scene;
+
+class Renderer {
+public:
+    enum class Edge { Hard, Smooth };
+
+    /// Walks the scene and batches it. This needs no GL context.
+    void record(const Scene* scene);
+    void submit();
+    std::size_t drawCalls() const { return batches_.batches().size(); }
+    /// Draws a node's content box with its children, unscaled and unturned, into an image.
+    Image capture(const Node& node);
+
+    // For `Node::draw`, in the node's own space. Colours are not premultiplied.
+
+    const Transform& transform() const { return transform_; }
+    void setTransform(const Transform& transform) { transform_ = transform; }
+
+    /// `source` is in pixels of the texture. A picture shown at its own size is laid exactly on the window's pixels.
+    void drawImage(Texture& texture, Rect source, Rect target, Color tint, const Shader* shader = nullptr);
+    /// As `drawImage`, but never shifted: letters must keep their spacing.
+    void drawGlyph(Texture& texture, Rect source, Rect target, Color tint);
+    void fillRect(Rect rect, Color color);
+    void fillConvex(std::span<const Vec2> outline, Color color, Edge edge);
+
+    void pushClip(const DrawNode& stencil);
+    void popClip(const DrawNode& stencil);
+
+private:
+    void begin(const Gpu::Pass& pass, float pixelsPerPoint, bool flat);
+    void addQuad(const Material& material, const Transform& transform, Rect rect, Rect texCoords, Color color);
+    std::optional<Rect> snappedToPixels(Rect target, Size sourcePixels) const;
+    bool hidesEverything(Rect rect, Color color) const;
+    Material materialWith(Texture* texture) const;
+
+    Gpu gpu_;
+    Gpu::Pass pass_{};
+    BatchList batches_;
+    Transform transform_;
+    float pixelsPerPoint_ = 1;
+    /// The camera is at rest, so that points map to pixels by a plain factor.
+    bool flat_ = true;
+    int clipDepth_ = 0;
+    Material::Stencil stencil_ = Material::Stencil::Test;
+    std::vector<Vertex> scratch_;
+};
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/scene/TextField.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/app/Director.h"
+#include "engine/base/Utf8.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/OutlineLabel.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float blinkSeconds = 0.5f;
+constexpr float touchMargin = 8;
+
+} // namespace
+
+TextField::TextField(Style style)
+    : style_(std::move(style)), label_(add<OutlineLabel>(style_.fontFile, style_.fontSize, "")),
+      cursor_(add<OutlineLabel>(style_.fontFile, style_.fontSize, "|")) {
+    setAnchor(anchor::middle);
+    label_.setAnchor(anchor::bottomLeft);
+    cursor_.setAnchor(anchor::bottomLeft);
+    cursor_.setColor(style_.textColor);
+    cursor_.run(repeatForever(sequence(delay(blinkSeconds), fadeTo(0, 0), delay(blinkSeconds), fadeTo(0, 255))));
+    refresh();
+
+    // It hears of every tap that comes this far, since one elsewhere ends the editing.
+    listenForTouches({.began = [](const Touch&) { return true; },
+                      .ended = [this](const Touch& touch) { isHit(touch.location) ? beginEditing() : endEditing(); },
+                      .swallows = false});
+}
+
+void TextField::setText(std::string_view text) {
+    text_ = std::string(utf8::firstCharacters(text, style_.maxCharacters));
+    refresh();
+}
+
+void TextField::insert(std::string_view typed) {
+    setText(text_ + std::string(typed));
+}
+
+void TextField::eraseLast() {
+    if (!text_.empty())
+        setText(utf8::firstCharacters(text_, utf8::length(text_) - 1));
+}
+
+bool TextField::isEditing() const {
+    return director().input().focus() == this;
+}
+
+void TextField::beginEditing() {
+    director().input().setFocus(this);
+    refresh();
+}
+
+void TextField::endEditing() {
+    if (!isEditing())
+        return;
+    director().input().setFocus(nullptr);
+    refresh();
+}
+
+void TextField::onExit() {
+    endEditing();
+}
+
+bool TextField::isHit(Vec2 world) const {
+    const Vec2 offset = toLocal(world) - contentSize().center();
+    return std::abs(offset.x) <= std::max(contentSize().width, style_.minimumTouchWidth) / 2 &&
+           std::abs(offset.y) <= contentSize().height / 2 + touchMargin;
+}
+
+void TextField::refresh() {
+    const bool showsPlaceholder = text_.empty() && !isEditing();
+    label_.setText(showsPlaceholder ? style_.placeholder : text_);
+    label_.setColor(showsPlaceholder ? style_.placeholderColor : style_.textColor);
+    Node::setContentSize(label_.contentSize());
+    cursor_.setPosition({label_.contentSize().width, 0});
+    cursor_.setVisible(isEditing());
+}
+
+} // namespace engine
