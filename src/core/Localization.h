@@ -15,6 +15,7 @@ enum class Language { English = 1, Turkish, Italian, Spanish, German, Portuguese
 class Localization {
 public:
     static Localization& getInstance();
+    Localization() { initialize(); }
 
     /// An unknown key gives an empty text.
     static std::string localize(std::string_view key);
@@ -28,8 +29,6 @@ public:
     void fillValuesForLanguage(Language language);
 
 private:
-    Localization() { initialize(); }
-
     void initialize();
 
     Language language_ = Language::English;

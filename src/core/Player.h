@@ -14,13 +14,15 @@ namespace solitaire {
 class Player final : public PlayerRecord, public Subject {
 public:
     static Player& getInstance();
+    /// Loads the stored profile, or starts a fresh one. Nothing is written.
+    Player();
 
     /// Stores a profile that the app hands over, unless one is stored already. A loaded record is not touched.
     static void updatePlayerInfo(std::string_view profile);
 
     void save() const;
 
-    /// Not for tournaments, which count in `tournamentInfo`.
+    /// Tournaments count in `tournamentInfo`; their single matches are measured against the duels' statistics.
     PlayerStatInfo& statsFor(GameType type);
     const PlayerStatInfo& statsFor(GameType type) const;
     /// The deck to show, from 1 to 5, whatever the preference holds.
@@ -35,9 +37,8 @@ public:
     void changeNameAndAvatar(std::string name, std::string avatarName);
 
 private:
-    Player();
-
     void recordTournament(int firstPlaces, int secondPlaces, int reward);
+    void rewardWin(GameType type, const char* label, int reward);
 };
 
 } // namespace solitaire

@@ -24,8 +24,9 @@ enum class SoundNames {
 
 class SoundPlayer {
 public:
-    /// The first call sets the volume from the player's preference.
     static SoundPlayer& getInstance();
+    /// Sets the volume from the player's preference.
+    SoundPlayer() { applyPreference(); }
 
     static void preloadSounds();
     static void playSound(SoundNames sound);
@@ -37,8 +38,6 @@ public:
     static void stopPlayingSound();
 
 private:
-    SoundPlayer() { applyPreference(); }
-
     void applyPreference();
 
     bool enabled_ = true;

@@ -19,10 +19,9 @@ public:
 class InternetStatusChecker final : public Subject {
 public:
     static InternetStatusChecker& getInstance();
-
-private:
     InternetStatusChecker();
 
+private:
     void update(float seconds);
 
     float sinceLastCheck_ = 0;

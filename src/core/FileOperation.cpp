@@ -1,0 +1,35 @@
+#include "core/FileOperation.h"
+
+#include "core/rwfile.h"
+#include "engine/io/Files.h"
+
+namespace solitaire::FileOperation {
+namespace {
+
+/// The backslash is no separator: it ends up as the first character of the file's name. Stored saves rely on it.
+std::string pathOf(std::string_view name) {
+    return files().writablePath() + '\\' + std::string(name);
+}
+
+} // namespace
+
+std::string readFromFile(std::string_view name, bool scrambled) {
+    return scrambled ? rwfile::readFileEncrypt(pathOf(name)) : rwfile::readFile(pathOf(name));
+}
+
+void writeToFile(std::string_view name, std::string_view text, bool scrambled) {
+    if (scrambled)
+        rwfile::writeFileEncrypt(pathOf(name), text);
+    else
+        rwfile::writeFile(pathOf(name), text);
+}
+
+std::string readBundledFile(std::string_view name) {
+    return files().readAsset(name).value_or("");
+}
+
+std::string getFilePath() {
+    return "/data/data/org.vellum.application/tmpfile";
+}
+
+} // namespace solitaire::FileOperation

@@ -1,0 +1,162 @@
+#include "core/Player.h"
+
+#include "core/SoundPlayer.h"
+#include "core/nameutils.h"
+#include "core/playeroperations.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
+#include "services/ThirdPartyManager.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace solitaire {
+namespace {
+
+constexpr std::int64_t chipFloor = 50;
+
+// The statistics count these amounts, whatever the stake and the prize really were.
+constexpr std::uint32_t countedFirstPrize = 400;
+constexpr std::uint32_t countedSecondPrize = 125;
+
+PlayerStatInfo PlayerRecord::*statsMember(GameType type) {
+    switch (type) {
+    case GameType::DrawOne: return &PlayerRecord::singleInfo;
+    case GameType::DrawThree: return &PlayerRecord::tripleInfo;
+    case GameType::Duel: return &PlayerRecord::duelInfo;
+    case GameType::WinningDeal: return &PlayerRecord::winningDealInfo;
+    case GameType::Tournament: break;
+    }
+    return nullptr;
+}
+
+std::int64_t saturatingSum(std::int64_t a, std::int64_t b) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    return b > 0 ? std::min(a, Limits::max() - b) + b : std::max(a, Limits::min() - b) + b;
+}
+
+void keepLowest(std::uint32_t& best, int result) {
+    const auto value = static_cast<std::uint32_t>(result);
+    if (best == 0 || value < best)
+        best = value;
+}
+
+void countWin(PlayerStatInfo& stats, int score, int moves, int time) {
+    ++stats.matchWon;
+    stats.bestScore = std::max(stats.bestScore, static_cast<std::uint32_t>(score));
+    keepLowest(stats.bestMove, moves);
+    keepLowest(stats.bestTime, time);
+}
+
+void logGameEvent(const char* action, const char* label) {
+    ThirdPartyManager::logEvent("GAME_EVENT", action, label);
+}
+
+} // namespace
+
+Player::Player() : PlayerRecord(playeroperations::player().value_or(fresh())) {}
+
+Player& Player::getInstance() {
+    return singleton<Player>();
+}
+
+void Player::updatePlayerInfo(std::string_view profile) {
+    if (!playeroperations::player() && playeroperations::parse(profile))
+        playeroperations::store(profile);
+}
+
+void Player::save() const {
+    playeroperations::store(playeroperations::createJsonObject(*this));
+}
+
+PlayerStatInfo& Player::statsFor(GameType type) {
+    const auto member = statsMember(type);
+    return member ? this->*member : duelInfo;
+}
+
+const PlayerStatInfo& Player::statsFor(GameType type) const {
+    const auto member = statsMember(type);
+    return member ? this->*member : duelInfo;
+}
+
+int Player::selectedDeck() const {
+    const int deck = preferenceInfo.deck;
+    return deck >= 1 && deck <= nameutils::deckCount ? deck : PlayerPreferenceInfo::defaultDeck;
+}
+
+void Player::chipChanged(int change) {
+    const std::int64_t sum = saturatingSum(static_cast<std::int64_t>(generalInfo.chip), change);
+    generalInfo.chip = static_cast<std::uint64_t>(std::max(sum, chipFloor));
+    if (sum < chipFloor)
+        ThirdPartyManager::logEvent("CHIP_EVENT", "Chip_Zero", "added");
+    notify();
+    save();
+}
+
+void Player::playerEnteredGame(GameType type, int fee) {
+    SoundPlayer::playSound(SoundNames::EnterGame);
+    if (type == GameType::Tournament) {
+        ++tournamentInfo.tournamentPlayed;
+        tournamentInfo.totalChipPaid += static_cast<std::uint32_t>(fee);
+        logGameEvent("Game Begin", modeLabel(type));
+    } else if (statsMember(type)) {
+        ++statsFor(type).matchPlayed;
+        logGameEvent("Game Begin", modeLabel(type));
+    }
+    if (isMatch(type))
+        chipChanged(-fee);
+    logInfo("entry fee %d", fee);
+    save();
+}
+
+void Player::updatePlayerStats(GameType type, int score, int moves, int time, bool win, int reward) {
+    logInfo("update stats type: %d | %d %d %d | iswin: %d rew: %d", static_cast<int>(type), score, moves, time, win,
+            reward);
+    if (type == GameType::Tournament) {
+        recordTournament(score, time, reward);
+    } else if (statsMember(type) && win) {
+        countWin(statsFor(type), score, moves, time);
+        rewardWin(type, modeLabel(type), reward);
+    } else if (statsMember(type)) {
+        logGameEvent("Game Fail", modeLabel(type));
+    }
+    save();
+}
+
+void Player::changeNameAndAvatar(std::string name, std::string avatarName) {
+    generalInfo.name = std::move(name);
+    generalInfo.avatarName = std::move(avatarName);
+    save();
+}
+
+void Player::recordTournament(int firstPlaces, int secondPlaces, int reward) {
+    const auto firsts = static_cast<std::uint32_t>(firstPlaces);
+    const auto seconds = static_cast<std::uint32_t>(secondPlaces);
+    tournamentInfo.tournamentFirst += firsts;
+    tournamentInfo.tournamentSecond += seconds;
+    tournamentInfo.totalChipGained += countedFirstPrize * firsts + countedSecondPrize * seconds;
+
+    if (firstPlaces == 1) {
+        rewardWin(GameType::Tournament, "Tournament Won", reward);
+    } else if (secondPlaces == 1) {
+        chipChanged(reward);
+        logGameEvent("Game Success", "Tournament Second");
+    }
+}
+
+void Player::rewardWin(GameType type, const char* label, int reward) {
+    // The chip change and the rating prompt may log events too; each mode has its own place for the win among them.
+    const auto logWinIf = [label](bool now) {
+        if (now)
+            logGameEvent("Game Success", label);
+    };
+
+    logWinIf(type == GameType::DrawThree);
+    chipChanged(reward);
+    logWinIf(!isClassic(type));
+    ThirdPartyManager::showReview();
+    logWinIf(type == GameType::DrawOne);
+    SoundPlayer::playSound(SoundNames::WinEffect);
+}
+
+} // namespace solitaire

@@ -1,0 +1,38 @@
+#include "core/PlayerRecord.h"
+
+#include "engine/io/UserDefaults.h"
+
+namespace solitaire {
+
+PlayerItemInfo PlayerItemInfo::fromUserDefaults() {
+    const auto addIfBought = [](std::vector<int>& owned, const std::string& kind, int item) {
+        if (userDefaults().getBool(kind + std::to_string(item)))
+            owned.push_back(item);
+    };
+
+    PlayerItemInfo items;
+    addIfBought(items.skins, "skin", 2);
+    addIfBought(items.skins, "skin", 3);
+    addIfBought(items.decks, "deck", 4);
+    addIfBought(items.backgrounds, "bg", 11);
+    addIfBought(items.backgrounds, "bg", 12);
+    return items;
+}
+
+PlayerPreferenceInfo PlayerPreferenceInfo::fromUserDefaults() {
+    const UserDefaults& stored = userDefaults();
+    return {.sound = stored.getBool("sound", true),
+            .leftHanded = stored.getBool("leftHanded"),
+            .deck = stored.getInt("selectedDeck1", defaultDeck),
+            .skin = stored.getInt("skin_color"),
+            .background = stored.getInt("background")};
+}
+
+PlayerRecord PlayerRecord::fresh() {
+    PlayerRecord record;
+    record.playerItemInfo = PlayerItemInfo::fromUserDefaults();
+    record.preferenceInfo = PlayerPreferenceInfo::fromUserDefaults();
+    return record;
+}
+
+} // namespace solitaire
