@@ -1,0 +1,181 @@
+#include "core/FileOperation.h"
+#include "core/Player.h"
+#include "engine/io/UserDefaults.h"
+#include "support/EngineHarness.h"
+
+namespace solitaire {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string padded(std::string text, std::size_t length = 101) {
+    text.resize(std::max(length, text.size()), ' ');
+    return text;
+}
+
+std::string profileWithChips(int chips) {
+    return R"({"generalInfo": {"chip": )" + std::to_string(chips) + "}}";
+}
+
+struct PlayerFileTest : EngineTest {
+    const PlayerRecord& launchWith(const std::string& text) {
+        FileOperation::writeToFile("player.json", text, true);
+        restartEngine();
+        return Player::getInstance();
+    }
+
+    static std::string stored() { return FileOperation::readFromFile("player.json", true); }
+};
+
+TEST_F(PlayerFileTest, ANewPlayerInheritsWhatEarlierVersionsKeptAndIsNotWrittenYet) {
+    for (const char* key : {"skin3", "deck4", "bg12", "leftHanded"})
+        userDefaults().setBool(key, true);
+    userDefaults().setInt("skin_color", 3);
+    userDefaults().setInt("background", 12);
+
+    const Player& player = Player::getInstance();
+
+    EXPECT_EQ(player.generalInfo, (PlayerGeneralInfo{400, "Player", "avatar_0.png"}));
+    EXPECT_EQ(player.playerItemInfo, (PlayerItemInfo{{0, 1, 3}, {1, 2, 3, 4}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}}));
+    EXPECT_EQ(player.preferenceInfo, (PlayerPreferenceInfo{true, true, 2, 3, 12}));
+    EXPECT_EQ(stored(), "");
+}
+
+TEST_F(PlayerFileTest, EveryFieldIsReadAndWrittenUnderItsKey) {
+    const auto stats = [](const std::string& key, char tens) {
+        std::string text = R"(
+    "KEY": {
+        "matchPlayed": #1,
+        "matchWon": #2,
+        "bestScore": #3,
+        "bestTime": #4,
+        "bestMove": #5
+    },)";
+        std::ranges::replace(text, '#', tens);
+        return text.replace(text.find("KEY"), 3, key);
+    };
+    std::string text = R"({
+    "generalInfo": {
+        "chip": 5000000000,
+        "name": "Çağla \"C\"",
+        "avatarName": "avatar_7.png"
+    },)";
+    text +=
+        stats("duelInfo", '1') + stats("singleInfo", '2') + stats("tripleInfo", '3') + stats("winningDealInfo", '4');
+    text += R"(
+    "tournamentInfo": {
+        "tournamentPlayed": 1,
+        "tournamentFirst": 2,
+        "tournamentSecond": 3,
+        "totalChipPaid": 4,
+        "totalChipGained": 4000000000
+    },)";
+    text += stats("dailyChallengeInfo", '5');
+    text += R"(
+    "playerItemInfo": {
+        "skins": [],
+        "decks": [
+            4,
+            1
+        ],
+        "backgrounds": [
+            -1
+        ]
+    },
+    "preferenceInfo": {
+        "sound": false,
+        "leftHanded": true,
+        "skin": 3,
+        "deck": 4,
+        "background": 5
+    }
+})";
+    const PlayerRecord expected{.generalInfo = {5'000'000'000, "Çağla \"C\"", "avatar_7.png"},
+                                .duelInfo = {11, 12, 13, 14, 15},
+                                .singleInfo = {21, 22, 23, 24, 25},
+                                .tripleInfo = {31, 32, 33, 34, 35},
+                                .winningDealInfo = {41, 42, 43, 44, 45},
+                                .dailyChallengeInfo = {51, 52, 53, 54, 55},
+                                .tournamentInfo = {1, 2, 3, 4, 4'000'000'000},
+                                .playerItemInfo = {{}, {4, 1}, {-1}},
+                                .preferenceInfo = {false, true, 4, 3, 5}};
+
+    EXPECT_EQ(launchWith(text), expected);
+    FileOperation::writeToFile("player.json", "", true);
+    Player::getInstance().save();
+    EXPECT_EQ(stored(), text);
+}
+
+TEST_F(PlayerFileTest, AFileWithoutAProfileGivesANewPlayer) {
+    const std::string profile = profileWithChips(7);
+    const std::string texts[] = {
+        padded(profile, 100),
+        padded(profile + " x"),
+        padded(profile.substr(0, profile.size() - 1)),
+        padded(R"({"duelInfo": {"matchWon": 3}})"),
+        padded("[" + profile + "]"),
+        padded("42"),
+        R"({"generalInfo": )" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}",
+    };
+    for (const std::string& text : texts)
+        EXPECT_EQ(launchWith(text), PlayerRecord{}) << text.substr(0, 100);
+    EXPECT_EQ(launchWith(padded(profile, 101)).generalInfo.chip, 7u);
+}
+
+TEST_F(PlayerFileTest, NumbersMayBeTextsExceptInThePreferences) {
+    const PlayerRecord& player = launchWith(R"({
+        "generalInfo": {"chip": " 900 chips"},
+        "duelInfo": {"matchPlayed": "12", "matchWon": "abc", "bestScore": "3000000000", "bestTime": 4294967301},
+        "preferenceInfo": {"skin": "2", "background": 4}})");
+
+    EXPECT_EQ(player.generalInfo.chip, 900u);
+    EXPECT_EQ(player.duelInfo, (PlayerStatInfo{12, 0, 2'147'483'647, 5, 0}));
+    EXPECT_EQ(player.preferenceInfo, (PlayerPreferenceInfo{false, false, 0, 0, 4}));
+}
+
+TEST_F(PlayerFileTest, AMemberOfTheWrongTypeCostsNothingButItself) {
+    userDefaults().setInt("skin_color", 1);
+    const PlayerRecord& player = launchWith(R"({
+        "generalInfo": {"chip": 900, "name": 5, "avatarName": null},
+        "duelInfo": [1, 2],
+        "singleInfo": {"matchPlayed": 1.5, "matchWon": 3, "bestScore": {}, "bestTime": true},
+        "playerItemInfo": {"skins": "all", "decks": [1, "x", null, 4]},
+        "preferenceInfo": 7})");
+
+    EXPECT_EQ(player.generalInfo, (PlayerGeneralInfo{900, "Player", "avatar_0.png"}));
+    EXPECT_EQ(player.duelInfo, PlayerStatInfo{});
+    EXPECT_EQ(player.singleInfo, PlayerStatInfo{.matchWon = 3});
+    EXPECT_THAT(player.playerItemInfo.skins, IsEmpty());
+    EXPECT_THAT(player.playerItemInfo.decks, ElementsAre(1, 4));
+    EXPECT_EQ(player.preferenceInfo, PlayerPreferenceInfo{.skin = 1});
+
+    PlayerRecord expected = PlayerRecord::fresh();
+    expected.duelInfo.matchWon = 3;
+    EXPECT_EQ(launchWith(padded(R"({"generalInfo": 1, "playerItemInfo": [], "duelInfo": {"matchWon": 3}})")), expected);
+}
+
+TEST_F(PlayerFileTest, ADeckThatDoesNotExistIsShownAsDeckTwo) {
+    Player& player = Player::getInstance();
+    for (const auto& [deck, shown] : {std::pair{-1, 2}, {0, 2}, {1, 1}, {5, 5}, {6, 2}}) {
+        player.preferenceInfo.deck = deck;
+        EXPECT_EQ(player.selectedDeck(), shown) << deck;
+    }
+}
+
+TEST_F(PlayerFileTest, ARestoreNeverReplacesAStoredProfile) {
+    Player::updatePlayerInfo(padded("not JSON"));
+    Player::updatePlayerInfo(padded(R"({"duelInfo": {}})"));
+    EXPECT_EQ(stored(), "");
+
+    Player::updatePlayerInfo(profileWithChips(1)); // Too short to count once it is stored.
+    EXPECT_EQ(stored(), profileWithChips(1));
+
+    Player::updatePlayerInfo(padded(profileWithChips(2)));
+    Player::updatePlayerInfo(padded(profileWithChips(3)));
+    EXPECT_EQ(stored(), padded(profileWithChips(2)));
+    EXPECT_EQ(Player::getInstance().generalInfo.chip, 2u);
+}
+
+} // namespace
+} // namespace solitaire
