@@ -5,6 +5,7 @@
 #include "cards/Card.h"
 #include "cards/CardManagerDelegate.h"
 #include "cards/SavedBoard.h"
+#include "cards/SmartUndo.h"
 #include "cards/SolitaireAI.h"
 #include "cards/UndoManager.h"
 
@@ -100,10 +101,11 @@ private:
     std::optional<std::size_t> dropTarget(Place from) const;
     void moveCards(Place from, std::size_t to);
     void flashRun(Place from, void (*flash)(const Card&)) const;
-    void pilesChanged(const std::vector<std::size_t>& changed);
-    void reorderLinkedLists(const std::vector<std::size_t>& changed);
-    void updateTouchable();
+    void layOut(const std::vector<std::size_t>& changed);
+    void reorderLinkedLists();
+    void setTouchable(bool touchable);
 
+    int historyDepth() const { return static_cast<int>(undoManager_.moves.size()); }
     void trackGame();
     void checkIfAutoCompleteAvailable();
     void checkIfSmartUndoAvailable();
@@ -122,7 +124,7 @@ private:
     std::vector<Card*> cards_;
     Lines lines_;
     std::vector<int> initQueue_;
-    std::vector<int> smartUndoPoints_;
+    SmartUndo smartUndo_;
     GameType gameType_ = GameType::DrawOne;
     UndoManager undoManager_;
     SolitaireAI solitaireAI_;

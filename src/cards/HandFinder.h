@@ -13,7 +13,7 @@ namespace solitaire {
 
 class HandFinder {
 public:
-    /// `drawMode` 1 turns one card of the stock at a time; any other value three.
+    /// `order` must be a deal order. `drawMode` 1 turns one card of the stock at a time; any other value three.
     HandFinder(const std::vector<int>& order, int drawMode);
     HandFinder(std::uint64_t seed, int drawMode);
     HandFinder(const HandFinder&) = delete;
