@@ -1,0 +1,117 @@
+#include "engine/io/Files.h"
+
+#include "engine/io/UserDefaults.h"
+#include "support/EngineHarness.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace solitaire {
+namespace {
+
+using namespace std::string_literals;
+
+class FilesTest : public EngineTest {
+protected:
+    std::string path(const std::string& name) const { return dataDirectory() + name; }
+
+    /// Runs the work as if the disk were full after a few bytes.
+    static void withFullDisk(const std::function<void()>& work) {
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit tiny{4, before.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        work();
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+};
+
+TEST_F(FilesTest, ReplacesAndReadsEveryByte) {
+    const std::string content = "a\0\xff\r\n"s + std::string(200'000, 'x');
+    ASSERT_TRUE(replaceFile(path("save.tmp"), "left by a crash"));
+    ASSERT_TRUE(replaceFile(path("save"), content));
+    EXPECT_EQ(readWholeFile(path("save")), content);
+
+    ASSERT_TRUE(replaceFile(path("save"), ""));
+    EXPECT_EQ(readWholeFile(path("save")), "");
+
+    removeFile(path("save"));
+    removeFile(path("save"));
+    EXPECT_EQ(readWholeFile(path("save")), std::nullopt);
+    EXPECT_EQ(timesLogged("cannot"), 0);
+}
+
+TEST_F(FilesTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
+    replaceFile(path("save"), "the old profile");
+    bool written = true;
+    withFullDisk([&] { written = replaceFile(path("save"), "the new profile"); });
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(timesLogged("cannot write"), 1);
+    EXPECT_EQ(readWholeFile(path("save")), "the old profile");
+    EXPECT_FALSE(std::filesystem::exists(path("save.tmp")));
+}
+
+TEST_F(FilesTest, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    for (const std::string& name : {path("pipe"), dataDirectory(), "/dev/zero"s})
+        EXPECT_EQ(readWholeFile(name), std::nullopt) << name;
+}
+
+TEST_F(FilesTest, SearchPathsAreTriedInOrderAndBeforeTheAssetDirectory) {
+    std::filesystem::create_directories(path("res/1x"));
+    for (const char* name : {"res/1x/a", "res/a", "a", "res/b", "b", "c"})
+        replaceFile(path(name), name);
+    Files assets(dataDirectory(), "data");
+    assets.setSearchPaths({"res/1x/", "res"});
+
+    EXPECT_EQ(assets.readAsset("a"), "res/1x/a");
+    EXPECT_EQ(assets.readAsset("b"), "res/b");
+    EXPECT_EQ(assets.readAsset("c"), "c");
+    EXPECT_EQ(assets.readAsset(path("a")), "a");
+    EXPECT_EQ(assets.find("1x"), std::nullopt);
+    EXPECT_EQ(assets.writablePath(), "data/");
+
+    missingAssetsFail = false;
+    EXPECT_EQ(assets.readAsset("absent"), std::nullopt);
+    EXPECT_EQ(timesLogged("absent"), 1);
+}
+
+TEST_F(FilesTest, UserDefaultsOutlastTheProcessAndKeepTheirTypes) {
+    userDefaults().setBool("sound", false);
+    userDefaults().setInt("1.0 \"beta\"", -7);
+    userDefaults().setInt("retyped", 1);
+    userDefaults().setBool("retyped", true);
+    restartEngine();
+
+    EXPECT_FALSE(userDefaults().getBool("sound", true));
+    EXPECT_EQ(userDefaults().getInt("1.0 \"beta\""), -7);
+    EXPECT_TRUE(userDefaults().getBool("retyped"));
+    EXPECT_EQ(userDefaults().getInt("retyped", 5), 5);
+    EXPECT_TRUE(userDefaults().getBool("absent", true));
+}
+
+TEST_F(FilesTest, DamagedUserDefaultsGiveTheFallbackAndCanBeWrittenAgain) {
+    for (const std::string& damaged : {""s, "{\"days\": 3"s, "[3]"s, "\0\xff"s, R"({"days": "3"})"s}) {
+        replaceFile(path("defaults"), damaged);
+        UserDefaults defaults(path("defaults"));
+        EXPECT_EQ(defaults.getInt("days", 9), 9) << damaged;
+        defaults.setInt("days", 4);
+        EXPECT_EQ(UserDefaults(path("defaults")).getInt("days"), 4);
+    }
+}
+
+TEST_F(FilesTest, AUserDefaultThatCouldNotBeWrittenIsWrittenWhenSetAgain) {
+    UserDefaults defaults(path("defaults"));
+    withFullDisk([&] { defaults.setInt("days", 4); });
+    defaults.setInt("days", 4);
+    EXPECT_EQ(UserDefaults(path("defaults")).getInt("days"), 4);
+}
+
+} // namespace
+} // namespace solitaire
