@@ -41,6 +41,14 @@ bool fellBackToInvisibleDriver() {
     return (driver == "offscreen" || driver == "dummy") && (!wanted || driver != wanted);
 }
 
+/// Asked for a display outside a desktop session, the Wayland library prints a complaint of its own.
+void skipWaylandOutsideASession() {
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+#endif
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::open(const Request& request) {
@@ -72,6 +80,8 @@ bool Window::startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        skipWaylandOutsideASession();
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     return videoStarted_ && !fellBackToInvisibleDriver();
 }
