@@ -1,0 +1,124 @@
+// The library's contract with Java, on a real virtual machine that checks every JNI call.
+
+#include "host/Process.h"
+#include "host/gameIsUp.h"
+#include "support/EngineHarness.h"
+
+namespace solitaire {
+namespace {
+
+using namespace std::string_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class JvmTest : public EngineTest {
+protected:
+    /// Each start has a new data directory.
+    Process& start(const std::string& library, const std::string& app, const std::string& scenario) {
+        const std::string data = dataDirectory() + std::to_string(++starts_);
+        // The virtual machine handles segmentation faults itself, and frees little.
+        return java_.emplace(std::vector<std::string>{
+            "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LD_PRELOAD=" SANITIZER_RUNTIME,
+            "ASAN_OPTIONS=handle_segv=0:detect_leaks=0", JAVA, "-Xcheck:jni", "-XX:-UsePerfData", "-cp",
+            JAR_DIRECTORY "/" + app + "_app.jar", "Launcher", library, assetDirectory, data, scenario});
+    }
+
+    const Process& probe(const std::string& scenario, const std::string& app = "complete") {
+        Process& java = start(PROBE_LIBRARY, app, scenario);
+        expectCleanEnd(java);
+        EXPECT_THAT(java.lines("probe: "), ElementsAre("background"));
+        return java;
+    }
+
+    static void expectCleanEnd(Process& java) {
+        EXPECT_EQ(java.waitForExit(), 0) << java.output();
+        EXPECT_THAT(java.output(), Not(testing::ContainsRegex("WARNING|Warning")));
+    }
+
+private:
+    int starts_ = 0;
+    std::optional<Process> java_;
+};
+
+TEST_F(JvmTest, TheLibraryExportsItsJavaEntriesAndNothingElse) {
+    std::vector<std::string> expected{"JNI_OnLoad", "Java_org_vellum_engine_Engine_run"};
+    for (const char* name : {"cameFromNotification", "registerClient"})
+        expected.push_back("Java_org_vellum_cpp_AppActivity_"s + name);
+    for (const char* name : {"Dismiss", "Show", "Ready", "Fail"})
+        expected.push_back("Java_org_vellum_cpp_AdMostAdsManager_interstitialOn"s + name);
+    for (const char* name : {"Dismiss", "Show", "Ready", "Complete", "Fail", "Reward"})
+        expected.push_back("Java_org_vellum_cpp_AdMostAdsManager_rewardedOn"s + name);
+
+    Process nm({"nm", "--dynamic", "--defined-only", "--format=just-symbols", GAME_LIBRARY});
+    ASSERT_EQ(nm.waitForExit(), 0);
+    EXPECT_THAT(nm.lines(), testing::UnorderedElementsAreArray(expected));
+}
+
+TEST_F(JvmTest, JavaReceivesAllNineCallsAndItsAnswersComeBack) {
+    const Process& java = probe("sayYes");
+    EXPECT_THAT(java.lines("settings: "), ElementsAre("tr 9.8 127.0.0.1:1 127.0.0.1:2"));
+    EXPECT_THAT(java.lines("called: "),
+                ElementsAre("getPreferences()", "showLocalNotification(Günlük ödül \0 🎁|79200|2)"s,
+                            "cancelLocalNotification(1)", "isAppInstalled(org.example.other)",
+                            "logEvent(category||cut \uFFFD)", "showInterstitialAd()", "showRewardedAd()",
+                            "isRewardedAdAvailable()", "isConnectedToInternet()"));
+    EXPECT_THAT(java.lines("answer: "), ElementsAre("installed yes", "logged yes", "rewarded yes", "connected yes"));
+
+    EXPECT_THAT(probe("sayNo").lines("answer: "),
+                ElementsAre("installed no", "logged yes", "rewarded no", "connected no"));
+}
+
+TEST_F(JvmTest, AMissingClassOrMethodIsSkippedSilently) {
+    const Process& java = probe("", "bare");
+    EXPECT_THAT(java.lines("answer: "), ElementsAre("installed no", "logged no", "rewarded no", "connected unknown"));
+    EXPECT_THAT(java.output(), Not(HasSubstr("java.lang")));
+}
+
+TEST_F(JvmTest, AnExceptionIsClearedAndLoggedAndCountsAsNo) {
+    const Process& java = probe("throw");
+    EXPECT_THAT(java.lines(), Contains(HasSubstr("threw java.lang.IllegalStateException: no ")).Times(9));
+    EXPECT_THAT(java.lines("answer: "), ElementsAre("installed no", "logged yes", "rewarded no", "connected no"));
+}
+
+TEST_F(JvmTest, AdEventsFromAnyThreadReachTheListenersInOrderOnTheMainThread) {
+    const std::string text = "🎁\0ü"s;
+    for (const char* scenario : {"adEvents", "adEventsElsewhere"})
+        EXPECT_THAT(probe(scenario).lines("heard: "),
+                    ElementsAre("interstitialOnDismiss " + text, "interstitialOnShow " + text,
+                                "interstitialOnReady " + text, "interstitialOnFail -1", "rewardedOnDismiss " + text,
+                                "rewardedOnShow " + text, "rewardedOnReady " + text, "rewardedOnComplete " + text,
+                                "rewardedOnFail 500", "rewardedOnReward 50"))
+            << scenario;
+}
+
+TEST_F(JvmTest, AdEventsWithoutAListenerAndNullStringsAreDropped) {
+    EXPECT_THAT(probe("adEventsUnheard").lines("heard: "), IsEmpty());
+
+    const Process& java = probe("nulls");
+    EXPECT_THAT(java.lines("heard: "),
+                ElementsAre("interstitialOnFail -1", "rewardedOnFail 500", "rewardedOnReward 50"));
+    EXPECT_THAT(java.lines("chips: "), ElementsAre("400"));
+    EXPECT_THAT(java.output(), Not(HasSubstr("NOTIFICATION_EVENT")));
+}
+
+TEST_F(JvmTest, AProfileAndALaunchSourceHandedOverAtLaunchAreInPlaceInTime) {
+    for (const char* scenario : {"handOverBefore", "handOverDuring", "handOverDuringElsewhere"}) {
+        const Process& java = probe(scenario);
+        EXPECT_THAT(java.lines("chips: "), ElementsAre("7777")) << scenario;
+        EXPECT_THAT(java.lines("called: "), Contains("logEvent(NOTIFICATION_EVENT|Daily Reward|reminder)")) << scenario;
+    }
+}
+
+TEST_F(JvmTest, TheRealGameRunsUntilJavaEndsIt) {
+    Process& java = start(GAME_LIBRARY, "complete", "sayYes");
+    ASSERT_TRUE(java.waitForOutput("called: getPreferences()")) << java.output();
+    ASSERT_TRUE(java.waitForOutput(gameIsUp)) << java.output();
+    java.closeInput();
+    expectCleanEnd(java);
+}
+
+} // namespace
+} // namespace solitaire

@@ -1,0 +1,100 @@
+#include "host/Process.h"
+
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <sstream>
+
+namespace solitaire {
+namespace {
+
+constexpr int patienceMilliseconds = 120'000;
+
+[[noreturn]] void become(const std::vector<char*>& arguments, int socket) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        dup2(socket, stream);
+    execvp(arguments.front(), arguments.data());
+    _exit(127);
+}
+
+} // namespace
+
+Process::Process(std::vector<std::string> words) {
+    words.insert(words.begin(), "env");
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    std::array<int, 2> ends{};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0 || (id_ = fork()) < 0)
+        std::abort();
+    if (id_ == 0)
+        become(arguments, ends[1]);
+    close(ends[1]);
+    socket_ = ends[0];
+}
+
+Process::~Process() {
+    if (!status_) {
+        signal(SIGKILL);
+        waitpid(id_, nullptr, 0);
+    }
+    close(socket_);
+}
+
+bool Process::waitForOutput(std::string_view text) {
+    while (output_.find(text) == std::string::npos)
+        if (!readMore())
+            return false;
+    return true;
+}
+
+int Process::waitForExit() {
+    if (!status_) {
+        while (readMore()) {
+        }
+        if (hung_)
+            signal(SIGKILL);
+        int status = 0;
+        waitpid(id_, &status, 0);
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+    return *status_;
+}
+
+void Process::signal(int number) const {
+    if (!status_)
+        kill(id_, number);
+}
+
+void Process::closeInput() {
+    shutdown(socket_, SHUT_WR);
+}
+
+std::vector<std::string> Process::lines(std::string_view prefix) const {
+    std::vector<std::string> found;
+    std::istringstream text(output_);
+    for (std::string line; std::getline(text, line);)
+        if (line.starts_with(prefix))
+            found.push_back(line.substr(prefix.size()));
+    return found;
+}
+
+bool Process::readMore() {
+    pollfd readable{socket_, POLLIN, 0};
+    hung_ = hung_ || poll(&readable, 1, patienceMilliseconds) == 0;
+    std::array<char, 4096> block;
+    const ssize_t count = hung_ ? 0 : read(socket_, block.data(), block.size());
+    if (count > 0)
+        output_.append(block.data(), count);
+    return count > 0;
+}
+
+} // namespace solitaire

@@ -1,0 +1,43 @@
+// A real child process, with its standard output and error read as one text. It is killed when this goes.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solitaire {
+
+class Process {
+public:
+    /// The words are those of env(1): its options and NAME=value first, then the program and its arguments.
+    explicit Process(std::vector<std::string> words);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    /// False if the process ends, or stays silent for very long, without having printed the text.
+    bool waitForOutput(std::string_view text);
+    /// The exit status, or minus the signal that killed it.
+    int waitForExit();
+
+    void signal(int number) const;
+    void closeInput();
+
+    const std::string& output() const { return output_; }
+    /// What follows the prefix, on each line that has it.
+    std::vector<std::string> lines(std::string_view prefix = "") const;
+
+private:
+    bool readMore();
+
+    pid_t id_ = 0;
+    int socket_ = -1;
+    bool hung_ = false;
+    std::string output_;
+    std::optional<int> status_;
+};
+
+} // namespace solitaire

@@ -1,0 +1,138 @@
+// The desktop program as a player starts and ends it: real processes, signals and windows.
+
+#include "core/FileOperation.h"
+#include "host/Process.h"
+#include "host/VirtualDisplay.h"
+#include "host/gameIsUp.h"
+#include "support/EngineHarness.h"
+
+#include <csignal>
+#include <filesystem>
+
+namespace solitaire {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+const std::string offscreen = "SDL_VIDEODRIVER=offscreen";
+
+class ProgramTest : public EngineTest {
+protected:
+    /// With no more in its environment than the variables given, and far from its own directory.
+    static Process start(const Words& variables, const Words& flags, const std::string& program = PROGRAM) {
+        // The graphics driver leaks, and is unloaded before it could be told apart from our own code.
+        Words words{"--ignore-environment", "--chdir=/", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card"};
+        words.insert(words.end(), variables.begin(), variables.end());
+        words.push_back(program);
+        words.insert(words.end(), flags.begin(), flags.end());
+        return Process(words);
+    }
+
+    Process play(const std::string& display = offscreen, Words flags = {}) const {
+        flags.insert(flags.end(), {"--verbose", "--data-dir", dataDirectory()});
+        return start({display}, flags);
+    }
+
+    static void expectRefusal(Process&& program, const std::string& reason) {
+        EXPECT_GT(program.waitForExit(), 0) << reason;
+        EXPECT_THAT(program.lines(), ElementsAre(HasSubstr(reason)));
+    }
+
+    /// Going to the background away from a table leaves an empty saved game.
+    static void expectOrderlyEnd(Process& game) {
+        EXPECT_EQ(game.waitForExit(), 0) << game.output();
+        EXPECT_EQ(FileOperation::readFromFile("savedGame.json", true), "{}");
+        FileOperation::writeToFile("savedGame.json", "", true);
+    }
+};
+
+TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
+    Process help = start({}, {"--help"});
+    EXPECT_EQ(help.waitForExit(), 0);
+    EXPECT_THAT(help.output(), HasSubstr("--size WxH"));
+
+    Process version = start({}, {"--version"});
+    EXPECT_EQ(version.waitForExit(), 0);
+    EXPECT_EQ(version.output(), "Solitaire " SOLITAIRE_VERSION "\n");
+}
+
+TEST_F(ProgramTest, ABadFlagIsNamedInOneLine) {
+    for (const Words& flags : std::vector<Words>{{"--fullscreen"},
+                                                 {"stray"},
+                                                 {"--size"},
+                                                 {"--size", "540"},
+                                                 {"--size", "540*960"},
+                                                 {"--size", "540x960px"},
+                                                 {"--size", "0x960"},
+                                                 {"--size", "540x99999999999"},
+                                                 {"--data-dir", ""},
+                                                 {"--deal-host", "https://deals.test"},
+                                                 {"--time-host", ""}})
+        expectRefusal(start({}, flags), flags.front());
+}
+
+TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
+    const Words flags{"--data-dir", dataDirectory()};
+    expectRefusal(start({}, flags), "no display");
+    expectRefusal(start({"SDL_VIDEODRIVER=dummy"}, flags), "OpenGL");
+    expectRefusal(start({offscreen}, {"--data-dir", "/dev/null/games"}), "/dev/null/games");
+    expectRefusal(start({offscreen}, {}), "--data-dir");
+
+    const std::string alone = dataDirectory() + "solitaire";
+    std::filesystem::copy_file(PROGRAM, alone);
+    expectRefusal(start({offscreen}, flags, alone), "assets");
+}
+
+TEST_F(ProgramTest, SignalsEndItInOrder) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        Process game = play();
+        ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
+        game.signal(signal);
+        expectOrderlyEnd(game);
+    }
+}
+
+TEST_F(ProgramTest, OneCopyAtATimeHoldsTheDataDirectoryAndACrashFreesIt) {
+    Process first = play();
+    ASSERT_TRUE(first.waitForOutput(gameIsUp)) << first.output();
+    expectRefusal(play(), "another");
+
+    first.signal(SIGKILL);
+    first.waitForExit();
+    Process next = play();
+    EXPECT_TRUE(next.waitForOutput(gameIsUp)) << next.output();
+}
+
+TEST_F(ProgramTest, StartedThroughALinkItFindsItsAssetsMakesItsDirectoryAndPrintsNothing) {
+    const VirtualDisplay display("1920x1080");
+    const std::string link = dataDirectory() + "link";
+    std::filesystem::create_symlink(PROGRAM, link);
+
+    Process game = start({display.variable(), "HOME=" + dataDirectory()}, {}, link);
+    display.closeWindow("Solitaire");
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.output(), "");
+    EXPECT_TRUE(std::filesystem::is_directory(dataDirectory() + ".local/share/solitaire"));
+}
+
+TEST_F(ProgramTest, TheWindowHasTheSizeAskedForOrFitsTheDisplayAndClosingItEndsInOrder) {
+    struct Case {
+        std::string display;
+        Words flags;
+        std::string window;
+    };
+    for (const Case& c : {Case{"1920x1080", {}, "540x960"}, Case{"1366x768", {}, "405x720"},
+                          Case{"1366x768", {"--size", "360x700"}, "360x700"}}) {
+        const VirtualDisplay display(c.display);
+        Process game = play(display.variable(), c.flags);
+        ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
+        EXPECT_EQ(display.sizeOfWindow("Solitaire"), c.window);
+        display.closeWindow("Solitaire");
+        expectOrderlyEnd(game);
+    }
+}
+
+} // namespace
+} // namespace solitaire

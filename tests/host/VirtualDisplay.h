@@ -1,0 +1,29 @@
+// An X server of the test's own, and the part of a window manager that the tests need.
+#pragma once
+
+#include "host/Process.h"
+
+namespace solitaire {
+
+class VirtualDisplay {
+public:
+    /// The size is written as "1920x1080".
+    explicit VirtualDisplay(const std::string& size);
+    ~VirtualDisplay();
+
+    /// "DISPLAY=:n", for a process that is to use it.
+    std::string variable() const { return "DISPLAY=" + name_; }
+
+    /// Waits for a window with that title. Its size is written as above.
+    std::string sizeOfWindow(const std::string& title) const;
+    /// Does what the close button of the window's frame does.
+    void closeWindow(const std::string& title) const;
+
+private:
+    std::string askAboutWindow(const std::string& title, const std::string& property) const;
+
+    Process server_;
+    std::string name_;
+};
+
+} // namespace solitaire

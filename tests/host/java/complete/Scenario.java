@@ -1,0 +1,63 @@
+import java.util.concurrent.CompletableFuture;
+import org.vellum.cpp.AdMostAdsManager;
+import org.vellum.cpp.AppActivity;
+import org.vellum.cpp.Calls;
+
+/** What the Java side does in each test. */
+final class Scenario {
+    private static final String PROFILE =
+        "{\"generalInfo\": {\"chip\": 7777, \"name\": \"Restored from the cloud\", \"avatarName\": \"avatar_3.png\"},"
+        + " \"duelInfo\": {\"matchPlayed\": 12}}";
+
+    static void prepare(String name) {
+        switch (name) {
+            case "sayYes" -> Calls.answer = true;
+            case "sayNo" -> Calls.answer = false;
+            case "throw" -> Calls.reaction = method -> { throw new IllegalStateException("no " + method); };
+            case "adEvents" -> during("showRewardedAd", () -> adEvents("🎁\0ü"));
+            case "adEventsElsewhere" -> during("showRewardedAd", elsewhere(() -> adEvents("🎁\0ü")));
+            case "adEventsUnheard" -> adEvents("early");
+            case "nulls" -> {
+                during("showRewardedAd", () -> adEvents(null));
+                handOver(null, null);
+            }
+            case "handOverBefore" -> elsewhere(Scenario::handOver).run();
+            case "handOverDuring" -> during("getPreferences", Scenario::handOver);
+            case "handOverDuringElsewhere" -> during("getPreferences", elsewhere(Scenario::handOver));
+            default -> throw new IllegalArgumentException(name);
+        }
+    }
+
+    private static void during(String call, Runnable work) {
+        Calls.reaction = method -> {
+            if (method.equals(call))
+                work.run();
+        };
+    }
+
+    private static Runnable elsewhere(Runnable work) {
+        return () -> CompletableFuture.runAsync(work, task -> new Thread(task).start()).join();
+    }
+
+    private static void handOver() {
+        handOver(PROFILE, "reminder");
+    }
+
+    private static void handOver(String profile, String launchSource) {
+        new AppActivity().registerClient(profile);
+        AppActivity.cameFromNotification(launchSource);
+    }
+
+    private static void adEvents(String message) {
+        AdMostAdsManager.interstitialOnDismiss(message);
+        AdMostAdsManager.interstitialOnShow(message);
+        AdMostAdsManager.interstitialOnReady(message);
+        AdMostAdsManager.interstitialOnFail(-1);
+        AdMostAdsManager.rewardedOnDismiss(message);
+        AdMostAdsManager.rewardedOnShow(message);
+        AdMostAdsManager.rewardedOnReady(message);
+        AdMostAdsManager.rewardedOnComplete(message);
+        AdMostAdsManager.rewardedOnFail(500);
+        AdMostAdsManager.rewardedOnReward(50);
+    }
+}
