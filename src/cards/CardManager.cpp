@@ -355,7 +355,7 @@ bool CardManager::isWon() const {
 
 bool CardManager::isPlayable(const CardInterface& sprite) const {
     const auto place = placeOf(sprite);
-    return place && isPlaying() && rules::isPlayable(lines_, *place);
+    return place && takesTouches_ && isPlaying() && rules::isPlayable(lines_, *place);
 }
 
 Place CardManager::getPlace(const Card& card) const {

@@ -61,6 +61,9 @@ public:
     void stopPlaying();
     /// Does nothing on a board that is won or not dealt.
     void resumePlaying();
+    /// Keeps the finger off every card for good, while the clock runs and the owner plays on. Clearing `touchable`
+    /// does not last, because a card that is opened becomes touchable.
+    void ignoreTouches() { takesTouches_ = false; }
 
     // State
 
@@ -126,6 +129,7 @@ private:
     std::vector<int> initQueue_;
     SmartUndo smartUndo_;
     GameType gameType_ = GameType::DrawOne;
+    bool takesTouches_ = true;
     UndoManager undoManager_;
     SolitaireAI solitaireAI_;
 };

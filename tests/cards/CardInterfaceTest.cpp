@@ -123,6 +123,19 @@ TEST_F(CardSprite, AChangeWithoutAnimationOverridesARunningFlip) {
     EXPECT_EQ(five.imageName(), "deck2_back.png");
 }
 
+TEST_F(CardSprite, ANewDeckShowsAtOnceEvenDuringAFlip) {
+    card("5d").setOpen(true);
+    step(0.1f);
+    Player::getInstance().preferenceInfo.deck = 3;
+    for (const Card* each : board->cards())
+        each->interface->changeDeckImages();
+    advance(0.35f);
+
+    EXPECT_EQ(sprite("5d").imageName(), "deck3_5d.png");
+    EXPECT_EQ(sprite("10h").imageName(), "deck3_back.png");
+    EXPECT_THAT(sprite("5d").boundingBox().size(), isNear(cardSize));
+}
+
 TEST_F(CardSprite, OnlyTheTopOfAPileStaysVisible) {
     cardutils::hideUnseenObjects(board->lines()[0], 2);
     cardutils::hideUnseenObjects(board->lines()[1], 2);

@@ -233,6 +233,18 @@ TEST_F(Play, AStoppedBoardIgnoresTheFingerEvenAfterAnUndo) {
     EXPECT_EQ(pileOf("7h"), 6);
 }
 
+TEST_F(Play, ABoardThatIgnoresTouchesIsStillPlayedByItsOwner) {
+    arrange({{5, "-7h"}, {6, "8s"}});
+    board->ignoreTouches();
+    board->distroCardPressed();
+    advance(0.4f);
+
+    tap(sprite("7h"));
+    EXPECT_EQ(pileOf("7h"), piles::waste);
+    board->cardClicked(sprite("7h"));
+    EXPECT_EQ(pileOf("7h"), 6);
+}
+
 TEST_F(Play, TheOwnerMayStopTheBoardAndWalkAwayInsideAnyReport) {
     for (const char* last : {"draw 1", "layout 6 7", "score 5", "moves 1", "auto off"}) {
         SCOPED_TRACE(last);
