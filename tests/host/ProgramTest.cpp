@@ -22,7 +22,7 @@ class ProgramTest : public EngineTest {
 protected:
     /// With no more in its environment than the variables given, and far from its own directory.
     static Process start(const Words& variables, const Words& flags, const std::string& program = PROGRAM) {
-        // The graphics driver leaks, and is unloaded before it could be told apart from our own code.
+        // D-Bus and the window system's libraries leak, and some are unloaded before they could be suppressed by name.
         Words words{"--ignore-environment", "--chdir=/", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card"};
         words.insert(words.end(), variables.begin(), variables.end());
         words.push_back(program);

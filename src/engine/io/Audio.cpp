@@ -117,6 +117,12 @@ public:
 
 private:
     void run() {
+        obeyCommands();
+        // SDL frees its per-thread data only for threads that it started itself.
+        SDL_TLSCleanup();
+    }
+
+    void obeyCommands() {
         Speaker speaker;
         while (const Command command = nextCommand())
             if (speaker.isOpen())
