@@ -1,0 +1,71 @@
+#include "app/AppDelegate.h"
+
+#include "app/ParallaxScene.h"
+#include "app/ResourceSet.h"
+#include "app/SplashScene.h"
+#include "app/preload.h"
+#include "compete/TournamentScene.h"
+#include "engine/io/Files.h"
+#include "table/GameScene.h"
+
+namespace solitaire {
+namespace {
+
+/// No screen minds an absence this short.
+constexpr std::uint64_t harmlessSecondsAway = 10;
+
+void fitToWindow() {
+    const Size design = designSizeFor(director().frameSize());
+    const ResourceSet resources = resourceSetFor(director().frameSize());
+    director().setDesignResolution(design);
+    director().setContentScaleFactor(resources.size.width / design.width);
+    files().setSearchPaths({std::string(resources.directory), "res/", "res/backgrounds/"});
+}
+
+} // namespace
+
+ContextAttributes AppDelegate::contextAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool AppDelegate::launched() {
+    fitToWindow();
+    getPlayerInfo();
+    preload::preload();
+
+    auto root = std::make_shared<ParallaxScene>();
+    root_ = root.get();
+    setNavigation(*root);
+    director().runScene(std::move(root));
+
+    if (auto table = GameScene::createForSavedGame())
+        root_->setGameState(GAME_STATE::GS_SAVED_GAME, std::move(table));
+    else
+        root_->setGameState(GAME_STATE::GS_SPLASH, std::make_shared<SplashScene>());
+    return true;
+}
+
+void AppDelegate::enteredBackground() {
+    bgTime_ = device().secondsSinceEpoch();
+    director().stopAnimation();
+    if (auto* table = root_->childByName<GameScene>("gameScene"))
+        table->saveGame();
+    else
+        GameScene::removeSavedGame();
+}
+
+void AppDelegate::enteringForeground() {
+    director().startAnimation();
+    // Unsigned, so that setting the clock back counts as a long absence and cannot save a match.
+    const auto secondsAway = static_cast<std::uint64_t>(device().secondsSinceEpoch() - bgTime_);
+    if (secondsAway <= harmlessSecondsAway)
+        return;
+    if (root_->gameState() == GAME_STATE::GS_GAME) {
+        if (auto* table = root_->childByName<GameScene>("gameScene"))
+            table->timeElapsedInBg(secondsAway);
+    } else if (auto* bracket = root_->childByName<TournamentScene>("tournamentScene")) {
+        bracket->timeElapsedInBg(secondsAway);
+    }
+}
+
+} // namespace solitaire

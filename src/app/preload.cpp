@@ -1,0 +1,53 @@
+#include "app/preload.h"
+
+#include "cards/cardutils.h"
+#include "core/Player.h"
+#include "core/SoundPlayer.h"
+#include "engine/io/UserDefaults.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "screens/IncentivizedReview.h"
+#include "services/Host.h"
+#include "services/ThirdPartyManager.h"
+
+namespace solitaire {
+namespace {
+
+/// Deck 5 was once a seasonal gift, and that number is now sold. Whoever still plays with the gift gives it back.
+void withdrawSeasonalDeck() {
+    constexpr std::string_view doneKey = "HalloweenRemoved";
+    constexpr int seasonalDeck = 5;
+    if (userDefaults().getBool(doneKey))
+        return;
+    Player& player = Player::getInstance();
+    if (player.preferenceInfo.deck == seasonalDeck) {
+        player.preferenceInfo.deck = 1;
+        player.save();
+        std::erase(player.playerItemInfo.decks, seasonalDeck);
+    }
+    userDefaults().setBool(doneKey, true);
+}
+
+} // namespace
+
+void getPlayerInfo() {
+    host().getPreferences();
+}
+
+void preload::preload() {
+    spriteFrames().loadAtlas("common_images.plist");
+    spriteFrames().loadAtlas("spring_layer.plist");
+    withdrawSeasonalDeck();
+    cardutils::loadDeckAtlas();
+    ThirdPartyManager::preload(IncentivizedReview::getInstance());
+    SoundPlayer::preloadSounds();
+}
+
+void preload::clearAllKeys() {
+    for (const char* owned : {"bg11", "bg12", "deck4", "skin2", "skin3"})
+        userDefaults().setBool(owned, false);
+    for (const char* number : {"skin_color", "background", "FirstDayRewardTime", "ConsecutiveDayCount"})
+        userDefaults().setInt(number, 0);
+    userDefaults().setInt("selectedDeck1", 2);
+}
+
+} // namespace solitaire

@@ -1,0 +1,32 @@
+#include "ui/TarqBaseLayer.h"
+
+#include <algorithm>
+
+namespace solitaire {
+namespace {
+
+constexpr float contentAspect = 1.5f;
+
+bool liesOnItsSide(Size screen) {
+    return screen.width > screen.height;
+}
+
+} // namespace
+
+Rect contentRectFor(Size screen) {
+    const float widest = liesOnItsSide(screen) ? screen.height * contentAspect : screen.height / contentAspect;
+    const float width = std::min(screen.width, widest);
+    return {(screen.width - width) / 2, 0, width, screen.height};
+}
+
+TarqBaseLayer::TarqBaseLayer()
+    : contentRect(contentRectFor(visibleSize())), isLandscape(liesOnItsSide(visibleSize())) {}
+
+void TarqBaseLayer::addTouchHandler(bool modal) {
+    listenForTouches(
+        {.began = [modal](const Touch& touch) { return modal || Rect::of(visibleSize()).contains(touch.location); },
+         .ended = [this](const Touch&) { clicked(); },
+         .modal = modal});
+}
+
+} // namespace solitaire

@@ -1,0 +1,20 @@
+// The two things every layout is made of: a line of text of a given height and a picture of a given size. Both are
+// anchored in their middle.
+#pragma once
+
+#include "engine/Engine.h"
+#include "services/Prelude.h"
+
+namespace solitaire {
+
+/// In the language's bitmap font and the app's yellow.
+Label& addLabel(Node& parent, std::string text, Vec2 position, float height, int zOrder = 0);
+/// The same, as high as it comes out at this width.
+Label& addLabelOfWidth(Node& parent, std::string text, Vec2 position, float width, int zOrder = 0);
+
+Sprite& addSprite(Node& parent, std::string_view frame, Vec2 position, Size size, int zOrder = 0);
+
+/// The chip that stands beside every amount.
+constexpr std::string_view coinFrame = "icon_coin_small.png";
+
+} // namespace solitaire

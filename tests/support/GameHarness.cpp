@@ -1,0 +1,44 @@
+#include "support/GameHarness.h"
+
+namespace solitaire {
+
+void GameHarness::launch() {
+    restartEngine();
+    app_.launched();
+    step(0);
+}
+
+void GameHarness::launchToMenu() {
+    launch();
+    EXPECT_TRUE(advanceTo(GAME_STATE::GS_MENU, 2));
+}
+
+void GameHarness::relaunch() {
+    enterBackground();
+    launch();
+}
+
+void GameHarness::stayAway(std::chrono::seconds time) {
+    enterBackground();
+    now += time;
+    app_.enteringForeground();
+    step(0);
+}
+
+bool GameHarness::advanceTo(GAME_STATE wanted, float limitSeconds) {
+    return advanceUntil([&] { return state() == wanted; }, limitSeconds);
+}
+
+void GameHarness::tapSprite(std::string_view frame) {
+    if (const Sprite* sprite = findSprite(frame))
+        tap(*sprite);
+    else
+        ADD_FAILURE() << "nothing shows " << frame;
+}
+
+void GameHarness::setChips(std::uint64_t count) {
+    player().generalInfo.chip = count;
+    player().save();
+}
+
+} // namespace solitaire
