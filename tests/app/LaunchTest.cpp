@@ -1,0 +1,124 @@
+#include "app/SplashScene.h"
+#include "app/preload.h"
+#include "core/FileOperation.h"
+#include "core/colorutils.h"
+#include "engine/io/Files.h"
+#include "engine/io/UserDefaults.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "support/GameHarness.h"
+
+namespace solitaire {
+namespace {
+
+using enum GAME_STATE;
+using testing::ElementsAre;
+
+using LaunchTest = GameTest;
+
+TEST_F(LaunchTest, EveryWindowGetsADesignThatFitsAndArtThatIsSharpEnough) {
+    struct Case {
+        PixelSize frame;
+        Size design;
+        const char* folder;
+        float contentScale;
+    };
+    for (const Case& c : {Case{{540, 960}, {540, 960}, "/1x/", 1}, Case{{360, 640}, {540, 960}, "/1x/", 1},
+                          Case{{549, 976}, {540, 960}, "/2x/", 1.5f}, Case{{810, 1440}, {540, 960}, "/2x/", 1.5f},
+                          Case{{1080, 1920}, {540, 960}, "/3x/", 2}, Case{{540, 1200}, {540, 1200}, "/1x/", 1},
+                          Case{{1080, 2340}, {540, 1170}, "/3x/", 2}, Case{{1200, 1920}, {600, 960}, "/3x/", 1.8f}}) {
+        SCOPED_TRACE(testing::PrintToString(c.frame.toSize()));
+        frameSize = c.frame;
+        launch();
+        EXPECT_THAT(visibleSize(), isNear(c.design));
+        EXPECT_THAT(*files().find("common_images.plist"), testing::HasSubstr(c.folder));
+        EXPECT_FLOAT_EQ(director().contentScaleFactor(), c.contentScale);
+    }
+}
+
+TEST_F(LaunchTest, TheSplashGivesWayToTheMenuAndIsGone) {
+    launch();
+    advance(1.55f);
+    EXPECT_EQ(state(), GS_SPLASH);
+    EXPECT_NE(findSprite("logo_vert.png"), nullptr);
+    advance(0.05f);
+    EXPECT_EQ(state(), GS_MENU);
+    EXPECT_EQ(find<SplashScene>(), nullptr);
+}
+
+TEST_F(LaunchTest, ASavedGameThatCannotBeRestoredLeadsToTheSplashAndIsClearedOnLeaving) {
+    const std::string padding(200, ' ');
+    for (const std::string& text :
+         {"nonsense" + padding, "[1]" + padding, R"({"gameType": 0, "cardManager": {}})" + padding}) {
+        FileOperation::writeToFile("savedGame.json", text, true);
+        launch();
+        EXPECT_EQ(state(), GS_SPLASH) << text;
+    }
+    enterBackground();
+    EXPECT_EQ(FileOperation::readFromFile("savedGame.json", true), "{}");
+}
+
+TEST_F(LaunchTest, AProfileThatTheHostHandsOverIsTheOneThatIsLoaded) {
+    fakeHost.onGetPreferences = [] {
+        Player::updatePlayerInfo(R"({"generalInfo": {"chip": 777, "name": "Ada", "avatarName": "avatar_2.png"},
+                                     "preferenceInfo": {"deck": 3, "skin": 3}})");
+    };
+    launch();
+    EXPECT_EQ(chips(), 777U);
+    EXPECT_TRUE(spriteFrames().isLoaded("deck_3.plist"));
+    EXPECT_EQ(findNamed("bg_color")->color(), (Color{107, 33, 53}));
+}
+
+TEST_F(LaunchTest, TheSeasonalDeckIsWithdrawnOnlyOnce) {
+    const auto playWithDeck5 = [] {
+        player().playerItemInfo.decks = {1, 5, 2};
+        player().preferenceInfo.deck = 5;
+        player().save();
+    };
+    playWithDeck5();
+    launch();
+    EXPECT_EQ(player().selectedDeck(), 1);
+    EXPECT_THAT(player().playerItemInfo.decks, ElementsAre(1, 2));
+    EXPECT_TRUE(spriteFrames().isLoaded("deck_1.plist"));
+
+    playWithDeck5();
+    launch();
+    EXPECT_EQ(player().selectedDeck(), 5);
+}
+
+TEST_F(LaunchTest, ClearingTheLegacyKeysGivesANewPlayerTheDefaults) {
+    userDefaults().setBool("deck4", true);
+    userDefaults().setInt("selectedDeck1", 4);
+    preload::clearAllKeys();
+    launch();
+    EXPECT_EQ(player().selectedDeck(), 2);
+    EXPECT_THAT(player().playerItemInfo.decks, ElementsAre(1, 2, 3));
+}
+
+TEST_F(LaunchTest, TheSceneryStartsAsTheSwitchWasLeftAndFollowsTheTheme) {
+    userDefaults().setBool("WinterEnabled", false);
+    launch();
+    root().setGameState(GS_MENU, std::make_shared<Node>());
+    player().preferenceInfo.skin = 2;
+    root().changeBg();
+    EXPECT_EQ(pixelAt({270, 480}), colorutils::appBGColor());
+    root().toggleEffect();
+    EXPECT_NE(pixelAt({270, 480}), colorutils::appBGColor());
+}
+
+TEST_F(LaunchTest, TheCameraDipsForEveryNewTableAndComesBack) {
+    launch();
+    const Node& camera = root().camera();
+    root().setGameState(GS_STORE, std::make_shared<Node>());
+    advance(0.25f);
+    EXPECT_EQ(camera.position3D(), Vec3{});
+    for (int table = 0; table < 2; ++table) {
+        root().setGameState(GS_GAME, std::make_shared<Node>());
+        advance(0.25f);
+        EXPECT_NEAR(camera.position3D().z, -40, 0.01);
+    }
+    advance(0.25f);
+    EXPECT_NEAR(camera.position3D().z, 0, 0.001);
+}
+
+} // namespace
+} // namespace solitaire

@@ -1,0 +1,82 @@
+#include "engine/app/FrameLoop.h"
+#include "engine/app/Scheduler.h"
+#include "engine/app/Window.h"
+#include "support/EngineHarness.h"
+
+#include <SDL.h>
+
+namespace solitaire {
+namespace {
+
+class FrameLoopTest : public EngineTest, private Application {
+protected:
+    ~FrameLoopTest() override { stopEngine(); }
+
+    static void post(SDL_Event event) { SDL_PushEvent(&event); }
+
+    static void postWindowEvent(SDL_WindowEventID kind) {
+        SDL_Event event{SDL_WINDOWEVENT};
+        event.window.event = kind;
+        post(event);
+    }
+
+    static void postButton(SDL_EventType type, Uint8 button, int x, int y) {
+        SDL_Event event{type};
+        event.button.button = button;
+        event.button.x = x;
+        event.button.y = y;
+        post(event);
+    }
+
+    std::string heard;
+    std::unique_ptr<Window> window = Window::open({"Test", {}, frameSize, true});
+    FrameLoop loop{*this, *window};
+
+private:
+    std::string windowTitle() const override { return {}; }
+    ContextAttributes contextAttributes() const override { return {}; }
+    bool launched() override { return true; }
+    void enteredBackground() override { heard += "background "; }
+    void enteringForeground() override { heard += "foreground "; }
+};
+
+TEST_F(FrameLoopTest, MinimisingIsTheBackgroundAndLosingFocusIsNot) {
+    std::vector<float> frames;
+    const auto watching = scheduler().everyFrame([&](float seconds) { frames.push_back(seconds); });
+    scene().listenForTouches(
+        {.began = [](const Touch&) { return true; }, .cancelled = [&](const Touch&) { heard += "cancelled "; }});
+
+    postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1);
+    postWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    loop.turn();
+    loop.turn();
+    postWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    postWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    loop.turn();
+    EXPECT_EQ(director().framesDrawn(), 2U);
+    postWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    loop.turn();
+
+    EXPECT_EQ(heard, "cancelled background foreground ");
+    EXPECT_THAT(frames, testing::ElementsAre(0, testing::AllOf(testing::Gt(0), testing::Le(0.25f)), 0));
+}
+
+TEST_F(FrameLoopTest, TheLeftButtonIsTheFingerAndEscapeTheBackKey) {
+    director().setDesignResolution({270, 480});
+    std::vector<Vec2> touches;
+    scene().listenForTouches({.began = [&](const Touch& touch) { return touches.push_back(touch.location), true; }});
+    scene().listenForBackKey([] { director().end(); });
+
+    postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1);
+    postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 59);
+    EXPECT_TRUE(loop.turn());
+    EXPECT_THAT(touches, testing::ElementsAre(isNear(Vec2{50.25f, 450.25f})));
+
+    SDL_Event escape{SDL_KEYUP};
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    post(escape);
+    EXPECT_FALSE(loop.turn());
+}
+
+} // namespace
+} // namespace solitaire
