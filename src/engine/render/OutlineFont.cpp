@@ -33,6 +33,10 @@ int OutlineFont::lineHeight() const {
     return font_ ? TTF_FontHeight(font_.get()) : 1;
 }
 
+bool OutlineFont::provides(char32_t character) const {
+    return font_ && TTF_GlyphIsProvided32(font_.get(), character) != 0;
+}
+
 std::optional<Image> OutlineFont::render(std::string_view text, int wrapWidth) const {
     const std::string shown = font_ ? withoutMissingGlyphs(text) : std::string();
     if (shown.empty())
@@ -49,7 +53,7 @@ std::string OutlineFont::withoutMissingGlyphs(std::string_view text) const {
     std::string kept;
     while (!text.empty()) {
         const std::string_view rest = text;
-        const bool provided = TTF_GlyphIsProvided32(font_.get(), utf8::takeFirst(text)) != 0;
+        const bool provided = provides(utf8::takeFirst(text));
         const std::string_view character = rest.substr(0, rest.size() - text.size());
         if (provided)
             kept += character;

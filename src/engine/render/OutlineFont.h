@@ -16,6 +16,7 @@ public:
     OutlineFont(std::string_view file, int pixelSize);
 
     int lineHeight() const;
+    bool provides(char32_t character) const;
     /// Centred lines no wider than `wrapWidth`; 0 means one line. Characters that the font lacks are left out.
     std::optional<Image> render(std::string_view text, int wrapWidth) const;
 

@@ -4,6 +4,7 @@
 #include "engine/app/Director.h"
 #include "engine/base/Utf8.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/render/OutlineFont.h"
 #include "engine/scene/OutlineLabel.h"
 
 #include <cmath>
@@ -13,6 +14,17 @@ namespace {
 
 constexpr float blinkSeconds = 0.5f;
 constexpr float touchMargin = 8;
+
+/// Anything can be typed. What the font cannot draw must still show, or it could not be told from nothing.
+std::string withStandIns(std::string_view text, const OutlineFont& font) {
+    std::string shown;
+    while (!text.empty()) {
+        const std::string_view character = utf8::firstCharacters(text, 1);
+        const char32_t code = utf8::takeFirst(text);
+        shown += code >= ' ' && code != utf8::replacement && font.provides(code) ? character : "?";
+    }
+    return shown;
+}
 
 } // namespace
 
@@ -74,7 +86,8 @@ bool TextField::isHit(Vec2 world) const {
 
 void TextField::refresh() {
     const bool showsPlaceholder = text_.empty() && !isEditing();
-    label_.setText(showsPlaceholder ? style_.placeholder : text_);
+    const OutlineFont font(style_.fontFile, static_cast<int>(style_.fontSize));
+    label_.setText(showsPlaceholder ? style_.placeholder : withStandIns(text_, font));
     label_.setColor(showsPlaceholder ? style_.placeholderColor : style_.textColor);
     Node::setContentSize(label_.contentSize());
     cursor_.setPosition({label_.contentSize().width, 0});
