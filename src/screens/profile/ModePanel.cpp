@@ -5,6 +5,7 @@
 #include "ui/TarqBaseLayer.h"
 #include "ui/pictures.h"
 
+#include <algorithm>
 #include <array>
 
 namespace solitaire {
@@ -32,6 +33,9 @@ constexpr std::array tabs{
 constexpr float firstRow = 0.85f;
 constexpr float rowPitch = 0.13f;
 constexpr float textHeight = 0.07f;
+// Shares of its width
+constexpr float margin = 0.1f;
+constexpr float smallestGap = 0.03f;
 
 } // namespace
 
@@ -50,10 +54,10 @@ void ModePanel::initOptions(int tab) {
 void ModePanel::addRow() {
     const Size size = contentSize();
     const float up = firstRow - rowPitch * static_cast<float>(labels_.size());
-    Label& title = addLabel(*this, "", size.at(0.1f, up), textHeight * size.height);
+    Label& title = addLabel(*this, "", size.at(margin, up), textHeight * size.height);
     title.setAnchor(anchor::left);
     title.setColor(white);
-    Label& value = addLabel(*this, "", size.at(0.9f, up), textHeight * size.height);
+    Label& value = addLabel(*this, "", size.at(1 - margin, up), textHeight * size.height);
     value.setAnchor(anchor::right);
     labels_.push_back({title, value});
 }
@@ -77,6 +81,19 @@ void ModePanel::fillForStat(int tab) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         labels_[i].title.setText(localize(rows[i].titleKey));
         labels_[i].value.setText(rows[i].value);
+    }
+    fitRows();
+}
+
+void ModePanel::fitRows() {
+    // The text grows with the panel's height, so on a tall screen a long title could run into its value.
+    const float room = (1 - 2 * margin - smallestGap) * contentSize().width;
+    float scale = textHeight * contentSize().height / labels_.front().title.contentSize().height;
+    for (const auto& [title, value] : labels_)
+        scale = std::min(scale, room / (title.contentSize().width + value.contentSize().width));
+    for (const auto& [title, value] : labels_) {
+        title.setScale(scale);
+        value.setScale(scale);
     }
 }
 

@@ -35,6 +35,7 @@ private:
     void addRow();
     void addTabBar(int selected);
     void fillForStat(int tab);
+    void fitRows();
 
     std::vector<RowLabels> labels_;
 };
