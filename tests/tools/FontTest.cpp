@@ -53,6 +53,12 @@ TEST_F(Font, CapitalsAndDigitsStandInTheMiddleOfTheLine) {
     }
 }
 
+TEST_F(Font, TheCyrillicSmallUIsAsHighAsItsNeighboursAndNoLatinY) {
+    const std::string font = "res/3x/fonts/cyrillic";
+    EXPECT_NEAR(inkRows(font, U'у').first, inkRows(font, U'н').first, 1);
+    EXPECT_NE(line(font, "char id=1091").at("xadvance"), line(font, "char id=121").at("xadvance"));
+}
+
 TEST_F(Font, KernsLatinAndCyrillicPairs) {
     EXPECT_LT(line("res/3x/fonts/myfont", "kerning first=65 second=86").at("amount"), -2);       // AV
     EXPECT_LT(line("res/3x/fonts/cyrillic", "kerning first=1043 second=1040").at("amount"), -2); // ГА

@@ -39,7 +39,7 @@ BitmapFont::BitmapFont(const FontRecipe& recipe, double pixelsPerPoint)
       lineHeight_(static_cast<int>(std::lround(recipe.lineHeight * pixelsPerPoint))),
       characters_(recipe.characters.begin(), recipe.characters.end()) {
     Typeface typeface(recipe.typeface, em_, recipe.features);
-    drawGlyphs(typeface, recipe.source);
+    drawGlyphs(typeface, recipe);
     measureKerning(typeface);
     pack(recipe.source);
     // Labels are placed by their middle, so that is where capitals and the slightly shorter figures must be.
@@ -47,14 +47,15 @@ BitmapFont::BitmapFont(const FontRecipe& recipe, double pixelsPerPoint)
     base_ = (lineHeight_ + textHeight) / 2;
 }
 
-void BitmapFont::drawGlyphs(Typeface& typeface, const fs::path& source) {
+void BitmapFont::drawGlyphs(Typeface& typeface, const FontRecipe& recipe) {
     for (const char32_t character : characters_) {
-        const auto glyph = typeface.glyph(character);
+        const auto glyph =
+            recipe.reduced.contains(character) ? typeface.reducedCapital(character) : typeface.glyph(character);
         if (!glyph) {
             std::ostringstream problem;
             problem << name_ << " has no U+" << std::hex << std::uppercase << std::setw(4) << std::setfill('0')
                     << code(character);
-            throw BuildError(source, problem.str());
+            throw BuildError(recipe.source, problem.str());
         }
         glyphs_.push_back(withMargin(*glyph));
         if (isSpace(character))

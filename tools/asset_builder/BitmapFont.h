@@ -23,7 +23,7 @@ private:
         double amount;
     };
 
-    void drawGlyphs(Typeface& typeface, const fs::path& source);
+    void drawGlyphs(Typeface& typeface, const FontRecipe& recipe);
     void measureKerning(Typeface& typeface);
     void pack(const fs::path& source);
     void describeGlyph(std::ostream& text, const Placement& placement) const;

@@ -20,12 +20,12 @@ void readSettings(const RecipeStep& step, const fs::path& typefaceFolder, FontRe
     recipe.features = split(step.text("features", ""), ",");
 }
 
-void readCharacters(const RecipeStep& step, FontRecipe& recipe) {
+void readCharacters(const RecipeStep& step, std::set<char32_t>& characters) {
     for (const std::string& word : step.words()) {
         if (!g_utf8_validate(word.data(), std::ssize(word), nullptr))
             step.fail("the text is not UTF-8");
         for (const char* next = word.c_str(); *next != '\0'; next = g_utf8_find_next_char(next, nullptr))
-            recipe.characters.insert(g_utf8_get_char(next));
+            characters.insert(g_utf8_get_char(next));
     }
 }
 
@@ -42,7 +42,9 @@ FontRecipe readFontRecipe(const fs::path& source, const fs::path& typefaceFolder
         if (step.verb() == "font")
             readSettings(step, typefaceFolder, recipe);
         else if (step.verb() == "characters")
-            readCharacters(step, recipe);
+            readCharacters(step, recipe.characters);
+        else if (step.verb() == "reduce")
+            readCharacters(step, recipe.reduced);
         else
             step.fail("unknown step \"" + step.verb() + '"');
     }

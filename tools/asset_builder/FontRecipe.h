@@ -17,6 +17,7 @@ struct FontRecipe {
     double space = 0;      ///< The width between words, in points.
     std::vector<std::string> features;
     std::set<char32_t> characters;
+    std::set<char32_t> reduced; ///< Small capitals that are drawn from their capitals.
 };
 
 FontRecipe readFontRecipe(const fs::path& source, const fs::path& typefaceFolder);

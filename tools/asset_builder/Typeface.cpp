@@ -2,10 +2,15 @@
 
 #include "BuildError.h"
 
+#include FT_OUTLINE_H
+#include <glib.h>
+
 #include <cmath>
 
 namespace assetbuilder {
 namespace {
+
+constexpr int unitsPerPixel = 64;
 
 hb_font_t* createShapingFont(const std::string& bytes) {
     const Handle<hb_blob_t, hb_blob_destroy> blob(
@@ -46,18 +51,47 @@ Typeface::Typeface(fs::path file, double pixelsPerEm, const std::vector<std::str
     FT_Face face = nullptr;
     check(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes_.data()), std::ssize(bytes_), 0, &face));
     face_.reset(face);
-    constexpr int unitsPerPixel = 64;
     check(FT_Set_Char_Size(face, 0, std::lround(pixelsPerEm * unitsPerPixel), 0, 0));
     pixelsPerUnit_ = pixelsPerEm / face->units_per_EM;
 }
 
 std::optional<Glyph> Typeface::glyph(char32_t character) {
+    const auto advance = load(character);
+    return advance ? std::optional(render(*advance)) : std::nullopt;
+}
+
+std::optional<Glyph> Typeface::reducedCapital(char32_t letter) {
+    const auto heightOf = [this](char32_t character) {
+        load(character);
+        return face_->glyph->metrics.horiBearingY;
+    };
+    const FT_Pos wanted = heightOf(U'h');
+    // What the strokes lose by shrinking. Thickening adds it to the outline's width and height too.
+    const FT_Pos thickening = wanted / 25;
+    const FT_Fixed scale = FT_DivFix(wanted - thickening, heightOf(U'H'));
+
+    const auto advance = load(g_unichar_toupper(letter));
+    if (!advance)
+        return std::nullopt;
+    const FT_Matrix shrink{scale, 0, 0, scale};
+    FT_Outline_Transform(&face_->glyph->outline, &shrink);
+    check(FT_Outline_Embolden(&face_->glyph->outline, thickening));
+    constexpr double fixedOne = 0x10000;
+    return render(*advance * static_cast<double>(scale) / fixedOne + static_cast<double>(thickening) / unitsPerPixel);
+}
+
+std::optional<double> Typeface::load(char32_t character) {
     const Shaped shaped = shape({&character, 1});
     if (shaped.glyphs.size() != 1 || shaped.glyphs.front() == 0)
         return std::nullopt;
-    check(FT_Load_Glyph(face_.get(), shaped.glyphs.front(), FT_LOAD_NO_HINTING | FT_LOAD_RENDER));
+    check(FT_Load_Glyph(face_.get(), shaped.glyphs.front(), FT_LOAD_NO_HINTING));
+    return shaped.advance;
+}
+
+Glyph Typeface::render(double advance) {
+    check(FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL));
     const FT_GlyphSlotRec& slot = *face_->glyph;
-    return Glyph{whiteImage(slot.bitmap), slot.bitmap_left, slot.bitmap_top, shaped.advance};
+    return {whiteImage(slot.bitmap), slot.bitmap_left, slot.bitmap_top, advance};
 }
 
 double Typeface::kerning(char32_t first, char32_t second) {

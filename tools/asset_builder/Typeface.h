@@ -28,6 +28,8 @@ public:
 
     /// Nothing if the typeface lacks the character.
     std::optional<Glyph> glyph(char32_t character);
+    /// The letter's capital, shrunk to the height of the small capitals and thickened to their weight.
+    std::optional<Glyph> reducedCapital(char32_t letter);
 
     /// What to add to the first character's advance when the second follows it.
     double kerning(char32_t first, char32_t second);
@@ -40,6 +42,9 @@ private:
     };
 
     Shaped shape(std::u32string_view text);
+    /// Loads the outline into the face's glyph slot, and gives its advance.
+    std::optional<double> load(char32_t character);
+    Glyph render(double advance);
     void check(FT_Error error) const;
 
     fs::path file_;
