@@ -5,7 +5,7 @@ namespace solitaire::texts {
 Table german() {
     static constexpr Text table[] = {
         // Warnings
-        {"W_TYPE_1", "Du verlässt das Turnier. Dein Fortschritt geht verloren!"},
+        {"W_TYPE_1", "Du verlässt das Turnier und scheidest aus!"},
         {"W_TYPE_2", "Du verlässt das Duell. Dein Einsatz verfällt!"},
         {"W_TYPE_3", "Du verlässt das Spiel. Dein Fortschritt geht verloren!"},
         {"W_TYPE_4", "Keine Verbindung zum Internet!"},
@@ -27,7 +27,7 @@ Table german() {
         {"ACT_FETCH", "Lade Karten.."},
         {"ACT_FINDO", "Suche Gegner.."},
         {"ACT_FINDT", "Suche Turnier.."},
-        {"ACT_ESTAB", "Verbinde.."},
+        {"ACT_ESTAB", "Verbindung wird aufgebaut.."},
         {"TOUR_FIRST", "Glückwunsch, Platz 1!"},
         {"TOUR_SECOND", "Glückwunsch, Platz 2!"},
         {"TOUR_QUART", "Viertelfinale beginnt.."},

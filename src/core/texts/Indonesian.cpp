@@ -27,7 +27,7 @@ Table indonesian() {
         {"ACT_FETCH", "Memuat Kartu.."},
         {"ACT_FINDO", "Mencari Lawan.."},
         {"ACT_FINDT", "Mencari Turnamen.."},
-        {"ACT_ESTAB", "Menghubungkan.."},
+        {"ACT_ESTAB", "Sedang menghubungkan.."},
         {"TOUR_FIRST", "Selamat, Kamu Juara 1!"},
         {"TOUR_SECOND", "Selamat, Kamu Juara 2!"},
         {"TOUR_QUART", "Perempat Final Dimulai.."},

@@ -27,7 +27,7 @@ Table portuguese() {
         {"ACT_FETCH", "Dando as cartas.."},
         {"ACT_FINDO", "Buscando rival.."},
         {"ACT_FINDT", "Buscando torneio.."},
-        {"ACT_ESTAB", "Conectando.."},
+        {"ACT_ESTAB", "Estabelecendo conexão.."},
         {"TOUR_FIRST", "Parabéns, você venceu!"},
         {"TOUR_SECOND", "Parabéns, você é vice!"},
         {"TOUR_QUART", "Começam as quartas.."},

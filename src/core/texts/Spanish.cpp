@@ -27,7 +27,7 @@ Table spanish() {
         {"ACT_FETCH", "Repartiendo.."},
         {"ACT_FINDO", "Buscando rival.."},
         {"ACT_FINDT", "Buscando torneo.."},
-        {"ACT_ESTAB", "Conectando.."},
+        {"ACT_ESTAB", "Estableciendo conexión.."},
         {"TOUR_FIRST", "¡Bravo, primer puesto!"},
         {"TOUR_SECOND", "¡Bravo, segundo puesto!"},
         {"TOUR_QUART", "Empiezan los cuartos.."},
