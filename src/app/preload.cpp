@@ -5,7 +5,7 @@
 #include "core/SoundPlayer.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "screens/IncentivizedReview.h"
+#include "screens/review/IncentivizedReview.h"
 #include "services/Host.h"
 #include "services/ThirdPartyManager.h"
 

@@ -1,0 +1,22 @@
+// The menu's layout: every button, with what it wears. Each carries its `MenuTag`.
+#pragma once
+
+#include "screens/menu/MenuTag.h"
+#include "ui/TarqBaseLayer.h"
+#include "ui/TarqButton.h"
+
+namespace solitaire {
+
+/// Just above the fee preview, so that the button which opens it also closes it.
+constexpr int infoButtonZOrder = 4000;
+
+/// The buttons that change while the menu is showing.
+struct MenuButtons {
+    TarqButton& chips;
+    TarqButton& logo;
+    TarqButton& freeChips;
+};
+
+MenuButtons addMenuButtons(TarqBaseLayer& menu, const TarqButtonCallback& pressed);
+
+} // namespace solitaire

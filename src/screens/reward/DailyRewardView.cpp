@@ -1,0 +1,97 @@
+#include "screens/reward/DailyRewardView.h"
+
+#include "core/Localization.h"
+#include "core/Player.h"
+#include "engine/app/Device.h"
+#include "screens/counters.h"
+#include "services/LocalNotification.h"
+#include "ui/ImageTextComponent.h"
+#include "ui/pictures.h"
+
+namespace solitaire {
+namespace {
+
+constexpr std::array<std::string_view, rewardDayCount> dayKeys{"DAILY_1ST", "DAILY_2ND", "DAILY_3RD", "DAILY_4TH",
+                                                               "DAILY_5TH"};
+constexpr Color collectedColor{0, 255, 0};
+
+struct Reminder {
+    int id;
+    std::string_view textKey;
+    int secondsIntoWindow;
+};
+
+constexpr std::array reminders{Reminder{1, "DAILY_NOTIFICATION", 0}, Reminder{2, "DAILY_DONT_MISS", 22 * 3600}};
+
+/// The device's clock stands in for the server's.
+void scheduleReminders(DailyStreak streak) {
+    for (const Reminder& reminder : reminders)
+        LocalNotification::cancel(reminder.id);
+    const std::int64_t untilWindow = streak.opensAt() * secondsPerMinute - device().secondsSinceEpoch();
+    for (const Reminder& reminder : reminders)
+        LocalNotification::show(localize(reminder.textKey), saturated(untilWindow + reminder.secondsIntoWindow),
+                                reminder.id);
+}
+
+} // namespace
+
+void DailyRewardView::initOptions(int now) {
+    buildFrame();
+    addLabel(*this, localize("DAILY_TITLE"), contentSize().at(0.5f, 0.92f), 0.09f * contentSize().height);
+    for (int day = 0; day < rewardDayCount; ++day)
+        addRow(day);
+    checkReward(now);
+}
+
+void DailyRewardView::addRow(int day) {
+    const Size size = contentSize();
+    const float drop = 0.13f * static_cast<float>(day);
+
+    Label& name = addLabel(*this, localize(dayKeys[day]), size.at(0.12f, 0.78f - drop), 0.075f * size.height);
+    name.setAnchor(anchor::left);
+    name.setColor(white);
+
+    const Vec2 corner = size.at(0.67f, 0.74f - drop);
+    const Rect frame{corner.x, corner.y, 0.28f * size.width, 0.13f * size.width};
+    amountLabels_[day] = &addChipAmount(*this, std::to_string(rewardForDay(day)), frame).label();
+}
+
+void DailyRewardView::checkReward(int now) {
+    DailyStreak streak = DailyStreak::load();
+    if (streak.hasBegun())
+        logInfo("consecutive came %d", streak.collected);
+    if (streak.isBroken(now)) {
+        streak = {.start = now};
+        streak.save();
+    }
+
+    const int today = streak.day();
+    for (int day = 0; day < today; ++day)
+        amountLabels_[day]->setColor(collectedColor);
+    amountLabels_[today]->setColor(white);
+
+    const float width = contentSize().width;
+    addButton(*this,
+              {.frame = "btn_action.png",
+               .position = Vec2{0.5f, 0.09f} * width,
+               .size = Size{0.81f, 0.09f} * width,
+               .title = localize("DAILY_COLLECT"),
+               .tag = today,
+               .zOrder = 2},
+              [this](TarqButton& button) { collectReward(button); });
+}
+
+void DailyRewardView::collectReward(TarqButton& button) {
+    const int today = button.tag();
+    button.setVisible(false);
+    button.isTouchable(false, false);
+    Player::getInstance().chipChanged(rewardForDay(today));
+    amountLabels_[today]->setColor(collectedColor);
+
+    const DailyStreak streak = DailyStreak::load().afterCollecting();
+    streak.save();
+    scheduleReminders(streak);
+    removeFromParent();
+}
+
+} // namespace solitaire
