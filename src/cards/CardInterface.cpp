@@ -16,7 +16,6 @@ constexpr int flipTag = 1699;
 constexpr float halfFlip = 0.15f;
 constexpr float edgeOnScale = 0.05f;
 
-constexpr int heldZOrder = 1000;
 /// A finger that trembles this often moves nothing.
 constexpr int ignoredMoves = 2;
 constexpr int mostMovesOfATap = 9;

@@ -37,6 +37,9 @@ protected:
 
 class CardInterface : public Sprite {
 public:
+    /// The finger raises what it picks up at least this far.
+    static constexpr int heldZOrder = 1000;
+
     /// Shows the face, the back or, for a placeholder, the blank image.
     explicit CardInterface(const CardObject& card, InterfaceState state = InterfaceState::Closed);
 

@@ -54,6 +54,8 @@ public:
     void hint();
     /// Charges for a hint and flashes the card with its run.
     void userGetHint(const Card& card);
+    /// Answers with `autocompleteAvailable`, as every move does.
+    void checkIfAutoCompleteAvailable();
     /// Marks the current depth of the history, up to three times.
     void addSmartUndoPoint();
 
@@ -110,7 +112,6 @@ private:
 
     int historyDepth() const { return static_cast<int>(undoManager_.moves.size()); }
     void trackGame();
-    void checkIfAutoCompleteAvailable();
     void checkIfSmartUndoAvailable();
     void checkIfGameEnded();
 
