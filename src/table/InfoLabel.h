@@ -1,0 +1,30 @@
+// The line of text under the cards. It says that there is no hint, counts a match down or gives a result; each new
+// message takes the place of the last.
+#pragma once
+
+#include "ui/TarqBaseLayer.h"
+
+namespace solitaire {
+
+class InfoLabel {
+public:
+    explicit InfoLabel(TarqBaseLayer& table) : table_(table) {}
+
+    /// Only as a table's very first message.
+    void showNoHint();
+    void showWinningDealResult(bool won);
+    void showCountdown(std::string text, int zOrder);
+    /// Rewrites the countdown, at its size.
+    void setText(std::string text) { label_->setText(std::move(text)); }
+
+private:
+    void replace(std::string text, float up, Size room, int zOrder);
+
+    TarqBaseLayer& table_;
+    Label* label_ = nullptr;
+};
+
+/// "You Won" or "You Lost".
+std::string resultText(bool won);
+
+} // namespace solitaire

@@ -1,0 +1,28 @@
+// The one unfinished classic game that outlasts the app: its text, and its file "savedGame.json".
+#pragma once
+
+#include "cards/SavedBoard.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace solitaire {
+
+struct SavedGame {
+    GameType gameType = GameType::DrawOne;
+    SavedBoard board{};
+};
+
+namespace savedgame {
+
+std::string format(const SavedGame& game);
+/// Nothing unless the text holds a consistent, unfinished Draw One or Draw Three game. Any input is safe.
+std::optional<SavedGame> parse(std::string_view text);
+
+std::optional<SavedGame> load();
+void store(const SavedGame& game);
+void remove();
+
+} // namespace savedgame
+} // namespace solitaire
