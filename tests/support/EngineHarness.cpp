@@ -6,6 +6,10 @@
 #include "engine/scene/Capture.h"
 #include "engine/scene/OutlineLabel.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +79,17 @@ testing::Matcher<Rect> isNear(Rect expected) {
 testing::Matcher<Color> isNear(Color expected) {
     return AllOf(Field("r", &Color::r, aboutLevel(expected.r)), Field("g", &Color::g, aboutLevel(expected.g)),
                  Field("b", &Color::b, aboutLevel(expected.b)), Field("a", &Color::a, aboutLevel(expected.a)));
+}
+
+std::unique_ptr<Window> openOffscreenWindow(PixelSize size) {
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver never frees its configuration.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
+    auto window = Window::open({.title = "Test", .attributes = {.alpha = 8}, .size = size, .offscreen = true});
+    if (!window)
+        std::abort();
+    return window;
 }
 
 EngineHarness::EngineHarness() : assetDirectory(ASSET_DIRECTORY), dataDirectory_(makeTemporaryDirectory()) {
@@ -238,10 +253,7 @@ bool EngineHarness::isShown(const Node& node) {
 
 void EngineHarness::draw() {
     if (!window_)
-        window_ = Window::open(
-            {.title = "Test", .attributes = {.alpha = 8}, .size = director().frameSize(), .offscreen = true});
-    if (!window_)
-        std::abort();
+        window_ = openOffscreenWindow(director().frameSize());
     director().draw();
 }
 

@@ -28,6 +28,9 @@ testing::Matcher<Size> isNear(Size expected);
 testing::Matcher<Rect> isNear(Rect expected);
 testing::Matcher<Color> isNear(Color expected);
 
+/// For a test that needs the window itself; the harness opens its own when it first draws.
+std::unique_ptr<engine::Window> openOffscreenWindow(PixelSize size);
+
 class EngineHarness {
 public:
     /// The engine starts at once, with an empty scene, the 1x resources and one point to the pixel.

@@ -29,7 +29,7 @@ protected:
     }
 
     std::string heard;
-    std::unique_ptr<Window> window = Window::open({"Test", {}, frameSize, true});
+    std::unique_ptr<engine::Window> window = openOffscreenWindow(frameSize);
     FrameLoop loop{*this, *window};
 
 private:
