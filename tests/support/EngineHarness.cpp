@@ -6,14 +6,17 @@
 #include "engine/scene/Capture.h"
 #include "engine/scene/OutlineLabel.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+
+#ifdef __SANITIZE_ADDRESS__
+// Unloading the GL driver would make what it keeps in its globals look like leaks.
+extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
 
 namespace engine {
 
@@ -82,10 +85,6 @@ testing::Matcher<Color> isNear(Color expected) {
 }
 
 std::unique_ptr<Window> openOffscreenWindow(PixelSize size) {
-#ifdef __SANITIZE_ADDRESS__
-    // The GL driver never frees its configuration.
-    const __lsan::ScopedDisabler driverLeaks;
-#endif
     auto window = Window::open({.title = "Test", .attributes = {.alpha = 8}, .size = size, .offscreen = true});
     if (!window)
         std::abort();
