@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/app/Window.h"
+#include "engine/base/Log.h"
 #include "engine/input/InputDispatcher.h"
 
 #include <SDL.h>
@@ -43,6 +44,8 @@ void FrameLoop::makeFrame() {
     director().step(std::min(elapsed, longestFrame));
     director().draw();
     window_.present();
+    if (director().framesDrawn() == 1)
+        logInfo("first frame shown");
 
     // With vsync at 60 Hz the time is up already; without it, or on a faster display, this holds the rate.
     nextFrame_ = std::max(nextFrame_ + frameInterval, now);

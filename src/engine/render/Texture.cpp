@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_thread.h>
 
 #include <bit>
 #include <map>
@@ -16,6 +17,13 @@ struct TexturesInUse {
     std::map<std::string, std::weak_ptr<Texture>> byPath;
 };
 
+std::optional<Image> decodeOnThisThread(const std::string& path) {
+    auto image = Image::load(path);
+    // SDL frees its per-thread data only for threads that it started itself.
+    SDL_TLSCleanup();
+    return image;
+}
+
 bool canMipmap(PixelSize size) {
     return std::has_single_bit(static_cast<unsigned>(size.width)) &&
            std::has_single_bit(static_cast<unsigned>(size.height));
@@ -26,7 +34,7 @@ bool canMipmap(PixelSize size) {
 Texture::Texture(Image image) : image_(std::move(image)), size_(image_->size()) {}
 
 Texture::Texture(const std::string& path, Filter filter)
-    : path_(path), filter_(filter), decoding_(std::async(std::launch::async, Image::load, path)) {}
+    : path_(path), filter_(filter), decoding_(std::async(std::launch::async, decodeOnThisThread, path)) {}
 
 Texture::~Texture() {
     if (name_ != 0)
