@@ -35,7 +35,7 @@ constexpr float rowPitch = 0.13f;
 constexpr float textHeight = 0.07f;
 // Shares of its width
 constexpr float margin = 0.1f;
-constexpr float smallestGap = 0.03f;
+constexpr float smallestGap = 0.06f;
 
 } // namespace
 
