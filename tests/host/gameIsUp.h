@@ -1,4 +1,4 @@
-// How a test that runs the real game in another process knows that it has started.
+// How a test that runs the real game in another process knows that it has reached its menu.
 #pragma once
 
 #include <string_view>
@@ -6,6 +6,6 @@
 namespace solitaire {
 
 /// Part of a line of the verbose log.
-constexpr std::string_view gameIsUp = "analytics: started";
+constexpr std::string_view gameIsUp = "analytics: screen MenuScreen";
 
 } // namespace solitaire

@@ -1,0 +1,177 @@
+// Holds the whole game against its targets at 540 x 960, with a bare window measured in the same run.
+
+#include "engine/render/Renderer.h"
+#include "host/Process.h"
+#include "measure.h"
+#include "support/TablePlay.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstdio>
+
+namespace solitaire {
+namespace {
+
+using measure::median;
+using measure::milliseconds;
+
+constexpr int framesSampled = 121;
+constexpr int launchesSampled = 9;
+constexpr int pictureBackground = 12;
+
+struct Bare {
+    double launch;
+    double frame;
+    double peak;
+};
+
+void report(const std::string& what, double measured, double limit, const char* unit) {
+    std::printf("%-58s %8.2f %-5s target %7.2f  %s\n", what.c_str(), measured, unit, limit,
+                measured <= limit ? "ok" : "MISS");
+}
+
+double launchTime(const std::vector<std::string>& command) {
+    return median(launchesSampled, [&] {
+        std::optional<Process> process;
+        return milliseconds([&] { process.emplace(command).waitForOutput("first frame shown"); });
+    });
+}
+
+Bare measureBareWindow() {
+    const auto figure = [](std::string_view name) {
+        return median(3, [name] {
+            Process window({BARE_WINDOW});
+            window.waitForExit();
+            return std::stod(window.lines(name).at(0));
+        });
+    };
+    const Bare bare{launchTime({BARE_WINDOW}), figure("frame: "), figure("peak: ")};
+    std::printf("bare window: %.2f ms a frame, %.0f ms to its first frame, %.0f MB\n\n", bare.frame, bare.launch,
+                bare.peak);
+    return bare;
+}
+
+class Bench : public GameHarness {
+public:
+    explicit Bench(const Bare& bare) : bare_(bare) {}
+
+    void measureLaunch() {
+        report("launch to first frame",
+               launchTime({PROGRAM, "--verbose", "--size", "540x960", "--data-dir", dataDirectory()}), 2 * bare_.launch,
+               "ms");
+    }
+
+    void measureFrames() {
+        launchToMenu();
+        advance(10);
+        reportFrames("menu in the rain");
+        for (const int background : {0, pictureBackground}) {
+            const std::string where = background == 0 ? "" : " on a picture";
+            player().preferenceInfo.background = background;
+            dealFirstGame();
+            advance(2);
+            reportFrames("table" + where);
+            win();
+            // By then all four fountains are pouring.
+            advance(18);
+            reportFrames("waterfall" + where);
+        }
+    }
+
+    void measureTaps() {
+        for (const int background : {0, pictureBackground}) {
+            player().preferenceInfo.background = background;
+            reportTap(background == 0 ? "table" : "table on a picture", "btn_draw_three.png");
+        }
+        reportTap("options", "settings.png");
+        reportTap("store", "market.png");
+        reportTap("profile", "user_circle.png");
+    }
+
+    void measureMemory() {
+        const auto playGames = [this](int count) {
+            for (int game = 0; game < count; ++game)
+                playOneGame(game);
+            return measure::residentMegabytes();
+        };
+        const double early = playGames(26);
+        const double late = playGames(208);
+        report("peak memory above the bare window", measure::peakMegabytes() - bare_.peak, 60, "MB");
+        report("growth over 208 further games", late - early, 2, "MB");
+    }
+
+private:
+    void finishFrame() {
+        step();
+        draw();
+        glFinish();
+    }
+
+    void reportFrames(const std::string& scene) {
+        finishFrame();
+        std::size_t drawCalls = 0;
+        const double whole = median(framesSampled, [this] { return milliseconds([this] { finishFrame(); }); });
+        const double own = median(framesSampled, [&] {
+            drawCalls = std::max(drawCalls, director().renderer().drawCalls());
+            return milliseconds([this] {
+                step();
+                director().renderer().record(&root());
+            });
+        });
+        report(scene + ": a frame", whole, 2 * bare_.frame, "ms");
+        report(scene + ": update and batching", own, 0.5, "ms");
+        report(scene + ": draw calls", static_cast<double>(drawCalls), 30, "");
+    }
+
+    void reportTap(const std::string& screen, std::string_view button) {
+        const double time = median(9, [&] {
+            root().showMenu(MenuMode::Plain);
+            finishFrame();
+            press(findSprite(button)->worldBox().center());
+            return milliseconds([this] { release(); });
+        });
+        report("from a tap to the " + screen + " being built", time, 16, "ms");
+    }
+
+    void dealFirstGame() { root().showTable(GameType::DrawOne, firstGameOrder(), {}); }
+
+    void win() {
+        const TablePlay play(*this);
+        for (const Place move : play.steps()) {
+            playStep(play.board(), move);
+            step(0.1f);
+        }
+    }
+
+    /// From the menu to the result screen, through every background.
+    void playOneGame(int number) {
+        player().preferenceInfo.background = number % 13;
+        root().showMenu(MenuMode::Plain);
+        finishFrame();
+        root().showOptions();
+        finishFrame();
+        dealFirstGame();
+        win();
+        advance(1);
+        finishFrame();
+        tap({270, 480});
+        finishFrame();
+        fakeHost = {};
+        clearLog();
+    }
+
+    Bare bare_;
+};
+
+} // namespace
+} // namespace solitaire
+
+int main() {
+    // Every window of the run draws into memory, so no display or compositor has a say.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    solitaire::Bench bench(solitaire::measureBareWindow());
+    bench.measureLaunch();
+    bench.measureFrames();
+    bench.measureTaps();
+    bench.measureMemory();
+}
