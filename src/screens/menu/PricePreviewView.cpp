@@ -1,6 +1,7 @@
 #include "screens/menu/PricePreviewView.h"
 
 #include "core/Localization.h"
+#include "engine/scene/DrawNode.h"
 #include "screens/menu/ModeButton.h"
 #include "ui/ImageTextComponent.h"
 #include "ui/ornaments.h"
@@ -11,6 +12,11 @@ namespace {
 
 constexpr Color backdrop{40, 40, 40, 220};
 constexpr int captionOpacity = 200;
+
+constexpr Color tagColor{35, 32, 56};
+constexpr Color tagRimColor{201, 138, 27};
+constexpr float tagRadius = 10;
+constexpr float tagRim = 1.5f;
 
 } // namespace
 
@@ -26,16 +32,32 @@ void PricePreviewView::addMode(const ModeButton& mode) {
     const float side = mode.side(contentRect);
     const float textHeight = mode.row.captionHeight * side;
     const auto below = [&](float share) { return center - Vec2{0, share * side}; };
+    const Vec2 feePlace = below(0.32f);
+    const Vec2 rewardPlace = below(0.82f);
 
     addSprite(*this, mode.frame, center, square(side));
+    addPriceTag(feePlace, rewardPlace, textHeight);
 
-    const Rect feeCaption = addCaption("HELP_FEE", below(0.32f), textHeight, side);
+    const Rect feeCaption = addCaption("HELP_FEE", feePlace, textHeight, side);
     if (mode.fee.empty())
         addLabel(*this, localize("PPV_FREE"), below(0.47f), textHeight);
     else
         addAmountUnder(feeCaption, mode.fee);
 
-    addAmountUnder(addCaption("HELP_REWARD", below(0.82f), textHeight, side), mode.reward);
+    addAmountUnder(addCaption("HELP_REWARD", rewardPlace, textHeight, side), mode.reward);
+}
+
+// The fee is written across the foot of the picture and the menu's own title, and could not be read without a ground.
+void PricePreviewView::addPriceTag(Vec2 firstCaption, Vec2 lastCaption, float textHeight) {
+    const float width = 7 * textHeight;
+    const float top = firstCaption.y + 0.6f * textHeight;
+    const float bottom = lastCaption.y - 1.7f * textHeight;
+    const Rect tag{firstCaption.x - width / 2, bottom, width, top - bottom};
+
+    auto& ground = add<DrawNode>();
+    ground.drawRoundedRect({tag.x - tagRim, tag.y - tagRim, tag.width + 2 * tagRim, tag.height + 2 * tagRim},
+                           tagRadius + tagRim, tagRimColor);
+    ground.drawRoundedRect(tag, tagRadius, tagColor);
 }
 
 Rect PricePreviewView::addCaption(std::string_view key, Vec2 position, float height, float buttonSide) {

@@ -16,6 +16,7 @@ private:
     void clicked() override { removeFromParent(); }
 
     void addMode(const ModeButton& mode);
+    void addPriceTag(Vec2 firstCaption, Vec2 lastCaption, float textHeight);
     /// Returns the box of its text.
     Rect addCaption(std::string_view key, Vec2 position, float height, float buttonSide);
     void addAmountUnder(Rect caption, std::string_view amount);
