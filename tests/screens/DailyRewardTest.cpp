@@ -1,0 +1,189 @@
+#include "MenuFixture.h"
+#include "engine/io/UserDefaults.h"
+#include "screens/reward/DailyRewardView.h"
+#include "ui/ImageTextComponent.h"
+
+#include <climits>
+
+namespace solitaire {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
+constexpr int day = 1440;
+constexpr int start = 30'000'000;
+
+class DailyRewardTest : public MenuFixture {
+protected:
+    static void storeStreak(int firstTime, int count) {
+        userDefaults().setInt("FirstDayRewardTime", firstTime);
+        userDefaults().setInt("ConsecutiveDayCount", count);
+    }
+    static std::pair<int, int> storedStreak() {
+        return {userDefaults().getInt("FirstDayRewardTime"), userDefaults().getInt("ConsecutiveDayCount")};
+    }
+
+    void tellTime(int minutes) { answer(FakeHost::timeServer, {200, std::to_string(minutes)}); }
+    void visitAt(int minutes) {
+        openMenu();
+        now = std::chrono::minutes(minutes);
+        tellTime(minutes);
+    }
+
+    /// A letter for each row of the popup: collected, today's or waiting.
+    std::string rows() const {
+        std::string letters;
+        if (const auto* popup = find<DailyRewardView>()) {
+            for (const auto* amount : findAll<ImageTextComponent>(popup)) {
+                const Color color = amount->label().color();
+                letters += color == Color{0, 255, 0} ? 'c' : color == white ? 'T' : '-';
+            }
+        }
+        return letters;
+    }
+    std::uint64_t collect() {
+        const std::uint64_t before = chips();
+        tapSprite("btn_action.png");
+        return chips() - before;
+    }
+
+    std::string timeLeft() const {
+        const auto* label = menu().childByName<Label>("timeLabel");
+        return label ? label->text() : "";
+    }
+    float barPercentage() const { return find<ProgressBar>()->percentage(); }
+};
+
+TEST_F(DailyRewardTest, TheRewardGrowsOverAWeekAndStartsAgainAfterAMissedDay) {
+    visitAt(start);
+    EXPECT_EQ(rows(), "");
+    EXPECT_EQ(timeLeft(), "24:0:00");
+    EXPECT_EQ(barPercentage(), 0);
+
+    struct Visit {
+        int minutes;
+        const char* rows;
+        unsigned pay;
+    };
+    for (const Visit& visit : {Visit{1, "T----", 100},
+                               {day - 1, "", 0},
+                               {day, "cT---", 200},
+                               {3 * day - 1, "ccT--", 300},
+                               {3 * day, "cccT-", 400},
+                               {4 * day + 600, "ccccT", 500},
+                               {5 * day, "ccccT", 500},
+                               {5 * day + 1, "", 0},
+                               {7 * day, "T----", 100},
+                               {8 * day, "cT---", 200}}) {
+        SCOPED_TRACE(visit.minutes);
+        visitAt(start + visit.minutes);
+        ASSERT_EQ(rows(), visit.rows);
+        if (visit.pay == 0)
+            continue;
+        EXPECT_EQ(timeLeft(), "24:0:00");
+        EXPECT_EQ(collect(), visit.pay);
+        EXPECT_EQ(rows(), "");
+    }
+    EXPECT_EQ(storedStreak(), std::pair(start + 7 * day, 2));
+}
+
+TEST_F(DailyRewardTest, OnlyCollectingClosesThePopupAndItReplacesBothReminders) {
+    fakeHost.notifications = {{"old", 5, 1}, {"old", 6, 2}};
+    storeStreak(start, 2);
+    visitAt(start + 2 * day + 10);
+    EXPECT_EQ(timesLogged("consecutive came 2"), 1);
+    tap(button(MenuTag::Store));
+    pressBack();
+    EXPECT_EQ(collect(), 300U);
+
+    constexpr int untilTomorrow = 86'400 - 600;
+    EXPECT_THAT(fakeHost.notifications, ElementsAre(FieldsAre(HasSubstr("is ready"), untilTomorrow, 1),
+                                                    FieldsAre(HasSubstr("expire"), untilTomorrow + 79'200, 2)));
+}
+
+TEST_F(DailyRewardTest, TheCountdownTicksAndAsksAgainWhenItRunsOut) {
+    storeStreak(start, 3);
+    visitAt(start + 3 * day - 90);
+    EXPECT_EQ(timeLeft(), "1:30:00");
+    EXPECT_FLOAT_EQ(barPercentage(), 93.75f);
+
+    visitAt(start + 3 * day - 1);
+    advance(59.5f);
+    EXPECT_EQ(timeLeft(), "0:01");
+    EXPECT_GT(barPercentage(), 99.99f);
+    advance(1);
+    for (const char* name : {"timeBase", "timeProgress", "timeGift", "timeLabel"})
+        EXPECT_EQ(findNamed(name), nullptr);
+
+    tellTime(start + 3 * day);
+    EXPECT_EQ(rows(), "cccT-");
+    EXPECT_EQ(timeLeft(), "24:0:00");
+}
+
+TEST_F(DailyRewardTest, SeveralAnswersToOneMenuGiveOnePopupOneCountdownAndOnePayment) {
+    storeStreak(start, 1);
+    openMenu();
+    returnToMenu();
+    returnToMenu();
+    tellTime(start + day + 40);
+    tellTime(start + day + 40);
+    EXPECT_EQ(findAll<DailyRewardView>().size(), 1U);
+    EXPECT_EQ(collect(), 200U);
+
+    tellTime(start + day + 40);
+    EXPECT_EQ(rows(), "");
+    EXPECT_EQ(findAll<ProgressBar>().size(), 1U);
+    advance(2.5f);
+    EXPECT_EQ(timeLeft(), "23:19:58");
+}
+
+TEST_F(DailyRewardTest, WithoutAGoodAnswerNothingIsShownOrStored) {
+    for (const HttpResponse& response : {HttpResponse{}, HttpResponse{503, "30000000"}, HttpResponse{200, "<html>"}}) {
+        openMenu();
+        answer(FakeHost::timeServer, response);
+        EXPECT_EQ(timeLeft(), "");
+        EXPECT_EQ(storedStreak(), std::pair(0, 0));
+    }
+    fakeHost.connected = false;
+    openMenu();
+    EXPECT_TRUE(fakeHost.requests.empty());
+}
+
+TEST_F(DailyRewardTest, AnAnswerAfterTheMenuHasGoneOnlyNotesTheFirstContact) {
+    openMenu();
+    returnToMenu();
+    tap(button(MenuTag::Profile));
+    tellTime(start);
+    tellTime(start + 1);
+    EXPECT_EQ(storedStreak(), std::pair(start, 0));
+    EXPECT_EQ(find<DailyRewardView>(), nullptr);
+    EXPECT_EQ(findNamed("timeLabel"), nullptr);
+}
+
+TEST_F(DailyRewardTest, AClockThatWentBackOrAnAbsurdStreakOverflowsNothing) {
+    for (const auto& [count, minutes] :
+         {std::pair{1, start - 3 * day}, {1, INT_MIN}, {INT_MAX, start}, {1'500'000, start}}) {
+        storeStreak(start, count);
+        visitAt(minutes);
+        EXPECT_EQ(rows(), "");
+        EXPECT_EQ(barPercentage(), 0);
+        EXPECT_THAT(timeLeft(), testing::MatchesRegex("[0-9:]+"));
+    }
+
+    storeStreak(start, -7);
+    visitAt(start);
+    EXPECT_EQ(collect(), 100U);
+
+    storeStreak(INT_MAX - 10, 0);
+    openMenu();
+    tellTime(INT_MAX);
+    EXPECT_EQ(collect(), 100U);
+    EXPECT_EQ(storedStreak(), std::pair(INT_MAX - 10, 1));
+    EXPECT_THAT(fakeHost.notifications,
+                ElementsAre(FieldsAre(testing::_, INT_MAX, 1), FieldsAre(testing::_, INT_MAX, 2)));
+}
+
+} // namespace
+} // namespace solitaire
