@@ -45,11 +45,16 @@ void BaseComponent::addTitleBar(std::string title, float titleHeight) {
 
 void BaseComponent::addTouchHandler(bool modal) {
     listenForTouches({.began = [this, modal](const Touch& touch) { return modal || covers(touch.location); },
-                      .ended = [this](const Touch& touch) { clicked(touch.location); },
+                      .ended =
+                          [this](const Touch& touch) {
+                              if (!closing_)
+                                  clicked(touch.location);
+                          },
                       .modal = modal});
 }
 
 void BaseComponent::removeFromParent(bool animated) {
+    closing_ = true;
     if (delegate)
         delegate->componentClosed(*this);
     if (panel_)

@@ -40,13 +40,14 @@ protected:
     void addTitleBar(std::string title, float titleHeight);
     void addTouchHandler(bool modal);
 
-    /// A touch that no child took has ended here, in the scene's space.
+    /// A touch that no child took has ended here, in the scene's space. Not told once the popup is closing.
     virtual void clicked(Vec2 /*location*/) {}
 
 private:
     void addBackdrop();
 
     RoundedView* panel_ = nullptr;
+    bool closing_ = false;
 };
 
 /// Dialogs and warnings lie above everything that a screen shows otherwise.
