@@ -38,7 +38,7 @@ Table portuguese() {
 
         // The table
         {"GAME_BEAT", "Meta: %s"},
-        {"GAME_SCORE", "Pontos: %s"},
+        {"GAME_SCORE", "Pts.: %s"},
         {"GAME_TIME", "Tempo: %s"},
         {"GAME_MOVE", "Lances: %s"},
         {"GAME_LOST", "Derrota"},
