@@ -86,7 +86,6 @@ TEST_F(OpponentTest, MakesNoMoveOnceItsHostHasStoppedIt) {
         EXPECT_EQ(board().move(), stopped.moves);
         EXPECT_EQ(board().time(), stopped.times);
         EXPECT_THAT(reportedScores, ElementsAre(stopped.score));
-        EXPECT_THAT(find<Label>(view)->isVisible(), false);
         EXPECT_THAT(findAll<Label>(view).front()->position(), isNear(view->contentSize().center()));
     }
 }
@@ -103,6 +102,23 @@ TEST_F(OpponentTest, ThinksLongerAgainstABeginner) {
         std::ranges::generate(pauses, [this] { return secondsToNextMove(); });
         EXPECT_NEAR(std::ranges::min(pauses), 0.9f + extra, 0.06f);
         EXPECT_NEAR(std::ranges::max(pauses), 2.03f + extra, 0.06f);
+    }
+}
+
+TEST_F(OpponentTest, KeepsItsCountersOnTheScreenAndApartInEveryLanguage) {
+    for (const char* code : {"en", "tr", "it", "es", "de", "pt", "fr", "id", "ru"}) {
+        language = code;
+        view = nullptr;
+        restartEngine();
+        deal(firstGameOrder());
+        board().delegate->scoreChanged(444);
+        board().delegate->movesChanged(144);
+        board().delegate->timesChanged(284);
+        float taken = 0;
+        for (const Label* counter : findAll<Label>()) {
+            EXPECT_GT(counter->worldBox().x, taken) << counter->text();
+            taken = counter->worldBox().right();
+        }
     }
 }
 

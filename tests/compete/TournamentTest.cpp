@@ -75,8 +75,7 @@ public:
         const bool isLogged = type == GameType::Duel ? GetParam() == WayOut::Button : GetParam() != WayOut::TimeAway;
         EXPECT_EQ(timesFailed(type) - failures, isLogged ? 1 : 0);
         EXPECT_EQ(shows("Your session is expired!"), GetParam() == WayOut::TimeAway);
-        if (find<WarningView>())
-            tapSprite("okey.png");
+        EXPECT_TRUE(advanceUntil([this] { return !find<WarningView>(); }, 2.1f));
     }
 
     std::uint64_t balance = startingChips;
