@@ -28,6 +28,10 @@ void AutoComplete::offer(bool available) {
     }
 }
 
+std::optional<float> AutoComplete::bottomOfOffer() const {
+    return button_ && button_->isVisible() ? std::optional(button_->boundingBox().y) : std::nullopt;
+}
+
 void AutoComplete::addOfferButton() {
     button_ = &addButton(table_,
                          {.frame = "bttn_auto_complete.png",

@@ -15,6 +15,8 @@ public:
 
     /// Shows or hides the button. Once pressed, it stays hidden.
     void offer(bool available);
+    /// Nothing while the button is hidden.
+    std::optional<float> bottomOfOffer() const;
     bool isRunning() const { return autoCompleting_; }
 
 private:

@@ -1,6 +1,5 @@
 #include "table/GameScene.h"
 
-#include "core/Localization.h"
 #include "core/Player.h"
 #include "core/SoundPlayer.h"
 #include "services/ThirdPartyManager.h"
@@ -10,7 +9,6 @@
 #include "table/WinScreen.h"
 #include "table/animation.h"
 #include "table/layers.h"
-#include "ui/pictures.h"
 
 #include <charconv>
 
@@ -103,9 +101,7 @@ void GameScene::startNewGame(std::vector<int> deck, GameParameters parameters) {
         state_.bet = toNumber(parameters["bet"]);
     if (state_.gameType == GameType::WinningDeal) {
         state_.scoreToBeat = toNumber(parameters["score"]);
-        addLabelOfWidth(*this, localize("GAME_BEAT", parameters["score"]),
-                        contentRect.origin() + Vec2{0.5f, 0.3f} * contentRect.width, 0.6f * contentRect.width,
-                        layers::infoText);
+        infoLabel_.showTarget(parameters["score"]);
     }
     cardManager_->placeCardsForGame(state_.gameType, std::move(deck));
     if (isMatch(state_.gameType))
@@ -221,6 +217,11 @@ void GameScene::movesChanged(int moves) {
 void GameScene::timesChanged(int seconds) {
     scoreboard_.showTime(seconds);
     state_.secondCount = seconds;
+}
+
+void GameScene::autocompleteAvailable(bool available) {
+    autoComplete_.offer(available);
+    infoLabel_.keepTargetBelow(autoComplete_.bottomOfOffer());
 }
 
 void GameScene::allCardsMovedBack() {

@@ -44,6 +44,8 @@ public:
     /// Leaves for the bracket, or for the menu; for the menu the player is asked first unless `confirmed`.
     void quitGame(bool confirmed, bool toTournament);
     void startMatch(bool newDeal);
+    /// Leaving needs no listener of its own.
+    void addListenerToQuit() {}
 
     CardManager& cardManager() const { return *cardManager_; }
     /// Null outside a match.
@@ -59,7 +61,7 @@ public:
     void gameEnded() override;
     void hintAvailable(Card& card) override { cardManager_->userGetHint(card); }
     void noHint() override { infoLabel_.showNoHint(); }
-    void autocompleteAvailable(bool available) override { autoComplete_.offer(available); }
+    void autocompleteAvailable(bool available) override;
     void allCardsMovedBack() override;
     void distroCardMoved(int count) override;
     void cardClicked(ClickKind kind, bool accepted) override;

@@ -5,11 +5,18 @@
 #include "table/layers.h"
 #include "ui/pictures.h"
 
+#include <algorithm>
+
 namespace solitaire {
 namespace {
 
 constexpr float noHintSeconds = 2.5f;
 constexpr float widestShare = 0.95f;
+constexpr int targetMoveTag = 1;
+
+Vec2 targetHome(Rect content) {
+    return content.origin() + Vec2{0.5f, 0.3f} * content.width;
+}
 
 } // namespace
 
@@ -28,6 +35,22 @@ void InfoLabel::showWinningDealResult(bool won) {
 
 void InfoLabel::showCountdown(std::string text, int zOrder) {
     replace(std::move(text), 0.3f, square(0.8f * table_.contentSize().width), zOrder);
+}
+
+void InfoLabel::showTarget(const std::string& score) {
+    const Size room = Size{0.6f, 0.12f} * table_.contentRect.width;
+    target_ =
+        &addLabel(table_, localize("GAME_BEAT", score), targetHome(table_.contentRect), room.height, layers::infoText);
+    fitInto(*target_, room);
+}
+
+void InfoLabel::keepTargetBelow(std::optional<float> ceiling) {
+    if (!target_)
+        return;
+    Vec2 place = targetHome(table_.contentRect);
+    if (ceiling)
+        place.y = std::min(place.y, *ceiling - target_->boundingBox().height / 2);
+    target_->restart(moveTo(0.2f, place), targetMoveTag);
 }
 
 void InfoLabel::replace(std::string text, float up, Size room, int zOrder) {

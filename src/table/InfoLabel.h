@@ -1,5 +1,5 @@
-// The line of text under the cards. It says that there is no hint, counts a match down or gives a result; each new
-// message takes the place of the last.
+// The texts under the cards. One line says that there is no hint, counts a match down or gives a result, each message
+// in place of the last; below it a Winning Deal shows its target.
 #pragma once
 
 #include "ui/TarqBaseLayer.h"
@@ -17,11 +17,16 @@ public:
     /// Rewrites the countdown, at its size.
     void setText(std::string text) { label_->setText(std::move(text)); }
 
+    void showTarget(const std::string& score);
+    /// On a short screen the target steps down while auto-complete is offered.
+    void keepTargetBelow(std::optional<float> ceiling);
+
 private:
     void replace(std::string text, float up, Size room, int zOrder);
 
     TarqBaseLayer& table_;
     Label* label_ = nullptr;
+    Label* target_ = nullptr;
 };
 
 /// "You Won" or "You Lost".

@@ -3,6 +3,7 @@
 #include "cards/cardutils.h"
 #include "core/Player.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "table/layers.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 
 /// The deal runs under it too, so that a layout takes over from a deal that is still on its way.
 constexpr int moveActionTag = 1453;
+constexpr int restWatchTag = 1454;
 
 constexpr std::size_t visibleInWaste = 4;
 constexpr std::size_t visibleInStack = 2;
@@ -46,6 +48,7 @@ void PileLayout::dealIn() {
         for (std::size_t index = 0; index < spots.size(); ++index)
             dealCard({pile, index}, spots[index]);
     }
+    logWhenAtRest();
 }
 
 void PileLayout::dealCard(Place place, const CardSpot& spot) {
@@ -99,6 +102,19 @@ void PileLayout::layOut(std::size_t pile) {
         if (pile == piles::waste)
             card.touchable = index + 1 == entries.size();
     }
+    logWhenAtRest();
+}
+
+/// For whoever follows the game through its verbose log: the next card can now be found where its pile says.
+void PileLayout::logWhenAtRest() {
+    const auto watch = [this](float) {
+        const auto isMoving = [](const Card* card) { return card->interface->isRunningAction(moveActionTag); };
+        if (std::ranges::any_of(board_.cards(), isMoving))
+            return;
+        logInfo("move %d: the cards are at rest", board_.move());
+        table_.stopAction(restWatchTag);
+    };
+    table_.restart(everyFrame(watch), restWatchTag);
 }
 
 void PileLayout::layOutAll() {

@@ -30,6 +30,7 @@ private:
     std::size_t visibleEntriesOf(std::size_t pile) const;
     void addCard(const Card& card, Vec2 position, int zOrder);
     void dealCard(Place place, const CardSpot& spot);
+    void logWhenAtRest();
 
     Node& table_;
     const CardManager& board_;
