@@ -1,0 +1,104 @@
+#include "table/SavedGame.h"
+
+#include "table/TableFixture.h"
+
+namespace solitaire {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::StartsWith;
+using SavedGameTest = TableTest;
+
+TEST_F(SavedGameTest, AGameClosedMidwayComesBackTheSameAndCanBeUndoneToItsDeal) {
+    startFromMenu("btn_draw_one.png");
+    const auto dealt = pileIds();
+    play.playFromDeal(80);
+    const auto figures = [&] { return std::tuple(pileIds(), board().score(), board().move(), board().time()); };
+    const auto closed = figures();
+    const auto texts = shownTexts();
+
+    relaunch();
+    ASSERT_EQ(state(), GAME_STATE::GS_SAVED_GAME);
+    EXPECT_THAT(savedText(), StartsWith("{\n    \"gameType\": 0,\n    \"cardManager\": {"));
+    EXPECT_THAT(fakeHost.screens, Contains("SavedGameScreen"));
+    EXPECT_EQ(figures(), closed);
+    EXPECT_THAT(texts, IsSupersetOf(shownTexts())) << "and no score difference floats";
+    EXPECT_EQ(player().singleInfo.matchPlayed, 1u);
+    play.settle();
+    play.expectCardsAtRest();
+
+    for (int undo = 0; undo < 80 && !HasFailure(); ++undo) {
+        tapSprite("btn_undo.png");
+        play.settle();
+        play.expectCardsAtRest();
+    }
+    EXPECT_EQ(pileIds(), dealt);
+}
+
+TEST_F(SavedGameTest, AResumedGameOffersAutoCompleteAndIsJudgedAsAWhole) {
+    openTable();
+    play.playUntilAutoComplete();
+    const int seconds = board().time();
+    relaunch();
+    tapSprite("bttn_auto_complete.png");
+    advance(0.5f);
+    tap(emptyFelt);
+    EXPECT_EQ(player().singleInfo.bestMove, 121u);
+    EXPECT_EQ(player().singleInfo.bestTime, static_cast<unsigned>(seconds));
+}
+
+TEST_F(SavedGameTest, AGameThatIsWonOrGivenUpNeverComesBackHoweverTheAppEnds) {
+    const std::vector<std::function<void()>> endings{
+        [&] { play.playFromDeal(); },
+        [&] { pressBack(), tapSprite("okey.png"); },
+        [&] { tapSprite("btn_replay.png"), tapSprite("btn_p_new_game.png"); },
+        [&] { tapSprite("btn_inGameSettings.png"), pressBack(); },
+    };
+    for (const auto& end : endings) {
+        openTable();
+        enterBackground();
+        launch();
+        ASSERT_EQ(state(), GAME_STATE::GS_SAVED_GAME);
+        play.settle();
+        end();
+        launch();
+        EXPECT_EQ(state(), GAME_STATE::GS_SPLASH);
+    }
+}
+
+TEST_F(SavedGameTest, OnlyClassicGamesAreSaved) {
+    for (const GameType type : {GameType::DrawThree, GameType::WinningDeal, GameType::Duel, GameType::Tournament}) {
+        openTable(type, {{"bet", "50"}, {"score", "85"}});
+        FileOperation::writeToFile("savedGame.json", "older", true);
+        enterBackground();
+        EXPECT_EQ(savedText() == "{}", !isClassic(type)) << modeLabel(type);
+    }
+}
+
+TEST_F(SavedGameTest, ATextThatHoldsNoPlayableClassicGameIsNoSave) {
+    openTable(GameType::DrawThree);
+    const SavedGame good{GameType::DrawThree, board().snapshot()};
+    const std::string text = savedgame::format(good);
+    ASSERT_TRUE(savedgame::parse(text));
+    EXPECT_EQ(savedgame::parse(text)->gameType, GameType::DrawThree);
+
+    const auto changed = [&good](void (*change)(SavedGame&)) {
+        SavedGame game = good;
+        change(game);
+        return savedgame::format(game);
+    };
+    for (const std::string& bad : {std::string(), text.substr(0, text.size() / 2), std::string(200, '['),
+                                   R"({"gameType": 0})" + std::string(100, ' '),
+                                   changed([](SavedGame& game) { game.gameType = GameType::Duel; }),
+                                   changed([](SavedGame& game) { game.gameType = static_cast<GameType>(-7); }),
+                                   changed([](SavedGame& game) { game.board.gameType = GameType::WinningDeal; }),
+                                   changed([](SavedGame& game) { game.board.gameCards[piles::stock].pop_back(); })}) {
+        FileOperation::writeToFile("savedGame.json", bad, true);
+        launch();
+        EXPECT_EQ(state(), GAME_STATE::GS_SPLASH) << bad.substr(0, 80);
+    }
+}
+
+} // namespace
+} // namespace solitaire

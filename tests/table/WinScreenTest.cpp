@@ -1,0 +1,66 @@
+#include "table/WinScreen.h"
+
+#include "table/TableFixture.h"
+#include "table/animation.h"
+
+namespace solitaire {
+namespace {
+
+using testing::Contains;
+using WinScreenTest = TableTest;
+
+TEST_F(WinScreenTest, EachBestThatIsBeatenIsMarkedAndPaid) {
+    struct Case {
+        int score, seconds, moves;
+        std::vector<float> markedColumns;
+    };
+    for (const Case& c : {Case{400, 90, 120, {}}, Case{401, 91, 121, {135}}, Case{399, 89, 121, {270}},
+                          Case{401, 90, 119, {135, 405}}}) {
+        openTable();
+        setChips(100);
+        player().tripleInfo = {.matchPlayed = 2, .matchWon = 1, .bestScore = 400, .bestTime = 90, .bestMove = 120};
+        ws_reqs result{c.seconds, c.moves, c.score, GameType::DrawThree, 40};
+        table().add<WinScreen>().initOptions(result);
+        advance(1.5f);
+
+        std::vector<float> marked;
+        for (const Label* label : findAll<Label>())
+            if (label->text() == "New Record")
+                marked.push_back(label->position().x);
+        EXPECT_EQ(marked, c.markedColumns);
+        const std::uint64_t reward = 40 + 20 * marked.size();
+        EXPECT_EQ(chips(), 100 + reward);
+        EXPECT_TRUE(shows("+" + std::to_string(reward)));
+    }
+}
+
+TEST_F(WinScreenTest, TheBalanceFollowsLaterChanges) {
+    openTable();
+    table().showWinScreen();
+    player().chipChanged(15);
+    advance(2.5f);
+    EXPECT_TRUE(shows("500"));
+    EXPECT_FALSE(shows("485"));
+    EXPECT_THAT(shownTexts(), Contains("You have").Times(1));
+    EXPECT_THAT(findNamed("chiplabel")->position(), isNear(visibleSize().at(0.5f, 0.86f)));
+}
+
+using AnimationTest = TableTest;
+
+TEST_F(AnimationTest, TheCubeTiltsEachCardByItsPlaceInItsFountain) {
+    openTable();
+    play.playFromDeal(40);
+    animation::cube(board().lines());
+    advance(3);
+    const Node& third = spriteAt(board(), {0, 3});
+    EXPECT_EQ(third.rotation3D(), (Vec3{50, 0, 30}));
+    EXPECT_THAT(third.position(), isNear(visibleSize().center()));
+}
+
+TEST_F(AnimationTest, OnlyALossOfPointsIsRed) {
+    EXPECT_GE(animation::generateColorForNumber(-1).r, 180);
+    EXPECT_GE(animation::generateColorForNumber(0).g, 180);
+}
+
+} // namespace
+} // namespace solitaire
