@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <sstream>
 
@@ -50,8 +51,9 @@ Process::~Process() {
 }
 
 bool Process::waitForOutput(std::string_view text) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceMilliseconds);
     while (output_.find(text) == std::string::npos)
-        if (!readMore())
+        if (std::chrono::steady_clock::now() > deadline || !readMore())
             return false;
     return true;
 }

@@ -18,7 +18,7 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
-    /// False if the process ends, or stays silent for very long, without having printed the text.
+    /// False if the process ends, or goes on for very long, without having printed the text.
     bool waitForOutput(std::string_view text);
     /// The exit status, or minus the signal that killed it.
     int waitForExit();

@@ -35,6 +35,12 @@ void VirtualDisplay::closeWindow(const std::string& title) const {
     XSendEvent(display.get(), window, False, NoEventMask, &event);
 }
 
+void VirtualDisplay::click(int x, int y) const {
+    Process(
+        {variable(), "xdotool", "mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "mouseup", "1"})
+        .waitForExit();
+}
+
 std::string VirtualDisplay::askAboutWindow(const std::string& title, const std::string& property) const {
     Process xdotool({variable(), "xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$",
                      "getwindowgeometry", "--shell"});
