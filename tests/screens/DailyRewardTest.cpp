@@ -28,7 +28,6 @@ protected:
     void tellTime(int minutes) { answer(FakeHost::timeServer, {200, std::to_string(minutes)}); }
     void visitAt(int minutes) {
         openMenu();
-        now = std::chrono::minutes(minutes);
         tellTime(minutes);
     }
 
@@ -93,6 +92,7 @@ TEST_F(DailyRewardTest, OnlyCollectingClosesThePopupAndItReplacesBothReminders) 
     fakeHost.notifications = {{"old", 5, 1}, {"old", 6, 2}};
     storeStreak(start, 2);
     visitAt(start + 2 * day + 10);
+    now = std::chrono::minutes(start + 2 * day + 10);
     EXPECT_EQ(timesLogged("consecutive came 2"), 1);
     tap(button(MenuTag::Store));
     pressBack();
@@ -177,8 +177,7 @@ TEST_F(DailyRewardTest, AClockThatWentBackOrAnAbsurdStreakOverflowsNothing) {
     EXPECT_EQ(collect(), 100U);
 
     storeStreak(INT_MAX - 10, 0);
-    openMenu();
-    tellTime(INT_MAX);
+    visitAt(INT_MAX);
     EXPECT_EQ(collect(), 100U);
     EXPECT_EQ(storedStreak(), std::pair(INT_MAX - 10, 1));
     EXPECT_THAT(fakeHost.notifications,
