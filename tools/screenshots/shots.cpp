@@ -90,10 +90,6 @@ void back(Stage& stage) {
     stage.advance(0.6f);
 }
 
-void goOffline(Stage& stage) {
-    stage.fakeHost.connected = false;
-}
-
 void useLeftHand(Stage&) {
     Stage::player().preferenceInfo.leftHanded = true;
 }
@@ -136,9 +132,8 @@ std::vector<Shot> allShots() {
 
     // clang-format off
     std::vector<Shot> shots{
-        {"splash",                  wait(0.5f)},
+        {"splash",                  wait(1.5f)},
         {"menu",                    menu(870min)},
-        {"menu-rain",               menu(870min) + wait(20)},
         {"menu-winter",             scenery<WinterLayer>},
         {"menu-autumn-night",       scenery<HaloweenLayer>},
         {"menu-fees",               menu(MenuTag::Info)},
@@ -184,7 +179,7 @@ std::vector<Shot> allShots() {
         {"duel-lost",               table(Duel, 0) + wait(60) + letRivalFinish + tap("btn_concede.png")},
         {"duel-won",                duel + letRivalFinish + tap("btn_concede.png") + wait(2)},
         {"bracket-filling",         entering + wait(2)},
-        {"bracket-offline",         entering + goOffline + await("ACT_ESTAB") + wait(0.6f)},
+        {"bracket-connecting",      entering + await("ACT_ESTAB") + wait(0.6f)},
         {"bracket-quarter-final",   bracketAfter({}, "TOUR_QUART")},
         {"bracket-semi-final",      bracketAfter({true}, "TOUR_SEMI")},
         {"bracket-final",           bracketAfter({true, true}, "TOUR_FINAL")},
