@@ -116,6 +116,7 @@ void CardManager::clear() {
     undoManager_.moves.clear();
     undoManager_.gameElements.setTimerActive(false);
     undoManager_.gameElements.reset();
+    shuffleDeck({});
 }
 
 void CardManager::save(JsonWriter& json) const {
@@ -144,7 +145,10 @@ Card& CardManager::cardOfId(int id) {
 }
 
 void CardManager::shuffleDeck(const std::vector<int>& order) {
-    std::ranges::transform(order, cards_.begin(), [this](int id) { return &cardOfId(id); });
+    if (order.empty())
+        utilsearch::randomize(cards_, clockSeed());
+    else
+        std::ranges::transform(order, cards_.begin(), [this](int id) { return &cardOfId(id); });
 }
 
 void CardManager::createPiles() {
@@ -168,11 +172,9 @@ void CardManager::cardClicked(CardInterface& sprite) {
         return;
 
     const bool isTopCard = rules::isTop(lines_, *from) && !piles::isFountain(from->pile);
-    const auto target = rules::tapTarget(lines_, *from);
-    if (target)
-        moveCards(*from, *target);
-    report(&CardManagerDelegate::cardClicked, isTopCard ? ClickKind::TopCard : ClickKind::Other, target.has_value());
-    if (!target) {
+    const bool moved = (isTopCard && placeCardInFountain(*from)) || placeCardsInSlots(*from);
+    report(&CardManagerDelegate::cardClicked, isTopCard ? ClickKind::TopCard : ClickKind::Other, moved);
+    if (!moved) {
         flashRun(*from, cardanimations::shakeInvalid);
         layOut({from->pile});
     }
@@ -226,15 +228,15 @@ void CardManager::undo() {
     layOut(turnsCards ? std::vector{piles::waste, piles::stock} : std::vector{last->from.pile, last->to});
 
     checkIfAutoCompleteAvailable();
-    trackGame();
+    solitaireAI_.trackGame(lines_);
     checkIfSmartUndoAvailable();
 }
 
 void CardManager::hint() {
-    if (Card* hinted = lines_.empty() ? nullptr : solitaireAI_.hint(lines_))
-        report(&CardManagerDelegate::hintAvailable, *hinted);
+    if (lines_.empty())
+        noMoveCanBeMade();
     else
-        report(&CardManagerDelegate::noHint);
+        solitaireAI_.hint(lines_);
 }
 
 void CardManager::userGetHint(const Card& card) {
@@ -245,7 +247,7 @@ void CardManager::userGetHint(const Card& card) {
 }
 
 void CardManager::addSmartUndoPoint() {
-    if (smartUndo_.add(historyDepth()))
+    if (smartUndoPoints_.add(historyDepth()))
         checkIfSmartUndoAvailable();
 }
 
@@ -269,13 +271,27 @@ std::optional<std::size_t> CardManager::dropTarget(Place from) const {
     return std::nullopt;
 }
 
+bool CardManager::placeCardInFountain(Place from) {
+    const auto fountain = rules::firstToTake(piles::fountains, lines_, from);
+    if (fountain)
+        moveCards(from, *fountain);
+    return fountain.has_value();
+}
+
+bool CardManager::placeCardsInSlots(Place from) {
+    const auto slot = rules::firstToTake(piles::slots, lines_, from);
+    if (slot)
+        moveCards(from, *slot);
+    return slot.has_value();
+}
+
 void CardManager::moveCards(Place from, std::size_t to) {
     const Move made = rules::moveCards(lines_, from, to);
     reorderLinkedLists();
     layOut({from.pile, to});
     undoManager_.addMove(made);
 
-    trackGame();
+    solitaireAI_.trackGame(lines_);
     checkIfAutoCompleteAvailable();
     checkIfSmartUndoAvailable();
     checkIfGameEnded();
@@ -308,24 +324,19 @@ void CardManager::setTouchable(bool touchable) {
 
 // What follows a move or an undo
 
-void CardManager::trackGame() {
-    if (!solitaireAI_.trackGame(lines_))
-        report(&CardManagerDelegate::gameHasNoSolution);
-}
-
 void CardManager::checkIfAutoCompleteAvailable() {
     if (!isMatch(gameType_))
         report(&CardManagerDelegate::autocompleteAvailable, canAutoComplete(lines_));
 }
 
 void CardManager::checkIfSmartUndoAvailable() {
-    const bool available = smartUndo_.isAvailableAt(historyDepth());
+    const bool available = smartUndoPoints_.isAvailableAt(historyDepth());
     if (available)
         report(&CardManagerDelegate::smartUndoAvailable);
-    if (available && smartUndo_.points().empty())
+    if (available && smartUndoPoints_.points().empty())
         return;
-    smartUndo_.dropAbove(historyDepth());
-    report(&CardManagerDelegate::smartUndoStateChanged, smartUndo_.points());
+    smartUndoPoints_.dropAbove(historyDepth());
+    report(&CardManagerDelegate::smartUndoStateChanged, smartUndoPoints_.points());
 }
 
 void CardManager::checkIfGameEnded() {
@@ -345,6 +356,18 @@ void CardManager::movesChanged(int moves) {
 
 void CardManager::timesChanged(int seconds) {
     report(&CardManagerDelegate::timesChanged, seconds);
+}
+
+void CardManager::moveAvailableWithCard(Card& card) {
+    report(&CardManagerDelegate::hintAvailable, card);
+}
+
+void CardManager::noMoveCanBeMade() {
+    report(&CardManagerDelegate::noHint);
+}
+
+void CardManager::gameHasNoSolution() {
+    report(&CardManagerDelegate::gameHasNoSolution);
 }
 
 // State

@@ -16,7 +16,7 @@
 
 namespace solitaire {
 
-class CardManager final : private InterfaceDelegate, private GameElementsDelegate {
+class CardManager final : private InterfaceDelegate, private GameElementsDelegate, private SolitaireAIDelegate {
 public:
     /// Not yet dealt.
     CardManager();
@@ -96,14 +96,21 @@ private:
     void scoreChanged(int score) override;
     void movesChanged(int moves) override;
     void timesChanged(int seconds) override;
+    void moveAvailableWithCard(Card& card) override;
+    void noMoveCanBeMade() override;
+    void gameHasNoSolution() override;
 
     Card& cardOfId(int id);
+    /// Puts the card list into the order or, if that is empty, shuffles it.
     void shuffleDeck(const std::vector<int>& order);
     void createPiles();
     void startPlaying();
 
     std::optional<Place> placeOf(const CardInterface& sprite) const;
     std::optional<std::size_t> dropTarget(Place from) const;
+    /// Each moves the card, with its run, to the first such pile that takes it; false if none does.
+    bool placeCardInFountain(Place from);
+    bool placeCardsInSlots(Place from);
     void moveCards(Place from, std::size_t to);
     void flashRun(Place from, void (*flash)(const Card&)) const;
     void layOut(const std::vector<std::size_t>& changed);
@@ -111,7 +118,6 @@ private:
     void setTouchable(bool touchable);
 
     int historyDepth() const { return static_cast<int>(undoManager_.moves.size()); }
-    void trackGame();
     void checkIfSmartUndoAvailable();
     void checkIfGameEnded();
 
@@ -128,11 +134,11 @@ private:
     std::vector<Card*> cards_;
     Lines lines_;
     std::vector<int> initQueue_;
-    SmartUndo smartUndo_;
+    SmartUndo smartUndoPoints_;
     GameType gameType_ = GameType::DrawOne;
     bool takesTouches_ = true;
     UndoManager undoManager_;
-    SolitaireAI solitaireAI_;
+    SolitaireAI solitaireAI_{*this};
 };
 
 } // namespace solitaire

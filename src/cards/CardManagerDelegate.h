@@ -32,6 +32,8 @@ public:
     virtual void autocompleteAvailable(bool /*available*/) {}
     virtual void smartUndoAvailable() {}
     virtual void smartUndoStateChanged(const std::vector<int>& /*points*/) {}
+    /// For an owner that offers the points to the player: the board itself never picks one.
+    virtual void smartUndoSelected(int /*point*/) {}
     /// The waste is about to go back to the stock.
     virtual void allCardsMovedBack() {}
     /// The stock is about to be drawn from; `count` is 1 or 3, however many cards are left.

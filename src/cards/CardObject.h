@@ -52,16 +52,16 @@ namespace rules {
 /// The stacking rule: may `moved` go onto `onto`, the top entry of another pile? `belowValue` is the value of the
 /// entry under `moved`; giving that of a placeholder keeps a king from wandering between empty slots.
 template <class Record>
-constexpr bool acceptsCardOver(const Record& moved, const Record& onto, PileKind from, PileKind to,
+constexpr bool acceptsCardOver(const Record& moved, const Record& onto, PileKind fromKind, PileKind toKind,
                                int belowValue = cardvalue::ace) {
-    switch (to) {
+    switch (toKind) {
     case PileKind::Slot:
         if (onto.isPlaceholder())
-            return moved.value == cardvalue::king && !(from == PileKind::Slot && belowValue == cardvalue::none);
+            return moved.value == cardvalue::king && !(fromKind == PileKind::Slot && belowValue == cardvalue::none);
         return onto.value == moved.value + 1 && onto.colour != moved.colour;
     case PileKind::Fountain:
         if (onto.isPlaceholder())
-            return moved.value == cardvalue::ace && from != PileKind::Fountain;
+            return moved.value == cardvalue::ace && fromKind != PileKind::Fountain;
         return moved.value == onto.value + 1 && moved.type == onto.type;
     case PileKind::Distro: break;
     }
@@ -79,8 +79,8 @@ struct CardObject {
     int place = -1;
 
     constexpr bool isPlaceholder() const { return value == cardvalue::none; }
-    constexpr bool acceptsCardOver(const CardObject& onto, PileKind from, PileKind to, int belowValue) const {
-        return rules::acceptsCardOver(*this, onto, from, to, belowValue);
+    constexpr bool acceptsCardOver(const CardObject& onto, PileKind fromKind, PileKind toKind, int belowValue) const {
+        return rules::acceptsCardOver(*this, onto, fromKind, toKind, belowValue);
     }
 };
 

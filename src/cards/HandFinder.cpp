@@ -26,32 +26,44 @@ HandFinder::HandFinder(const std::vector<int>& order, int drawMode)
     rules::deal(lines_, deck);
 }
 
-HandFinder::HandFinder(std::uint64_t seed, int drawMode) : HandFinder(dealOrder(seed), drawMode) {}
+HandFinder::HandFinder(std::uint64_t seed, int drawMode) : HandFinder(dealOrder(seed), drawMode) {
+    seed_ = static_cast<std::uint32_t>(seed);
+}
 
 std::optional<Place> HandFinder::step() {
-    const CardStruct* hinted = won() ? nullptr : ai_.hint(lines_);
-    if (!hinted)
-        return std::nullopt;
-
-    const Place place = rules::getPlace(lines_, *hinted);
-    if (place.pile == piles::stock)
-        rules::pressStock(lines_, drawCount_);
-    else if (const auto target = rules::tapTarget(lines_, place))
-        rules::moveCards(lines_, place, *target);
-    else
-        return std::nullopt;
-    ++steps_;
-    return place;
+    played_.reset();
+    if (!won_)
+        ai_.hint(lines_);
+    return played_;
 }
 
 bool HandFinder::play() {
     while (step()) {
     }
-    return won();
+    return won_;
 }
 
-bool HandFinder::won() const {
-    return rules::isWon(lines_);
+void HandFinder::moveAvailableWithCard(CardStruct& card) {
+    const Place place = rules::getPlace(lines_, card);
+    if (place.pile == piles::stock)
+        distroCardPressed();
+    else if (const auto target = rules::tapTarget(lines_, place))
+        moveCards(place, *target);
+    else
+        return;
+    played_ = place;
+    ++steps_;
+}
+
+void HandFinder::distroCardPressed() {
+    rules::pressStock(lines_, drawCount_);
+}
+
+void HandFinder::moveCards(Place from, std::size_t to) {
+    rules::moveCards(lines_, from, to);
+    won_ = rules::isWon(lines_);
+    if (won_ && delegate)
+        delegate->handAvailable(seed_);
 }
 
 } // namespace solitaire

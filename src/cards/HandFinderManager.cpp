@@ -1,6 +1,5 @@
 #include "cards/HandFinderManager.h"
 
-#include "cards/HandFinder.h"
 #include "cards/Shuffle.h"
 #include "engine/base/Random.h"
 
@@ -18,10 +17,16 @@ std::uint32_t randomSeed() {
 } // namespace
 
 std::uint32_t HandFinderManager::findHand(int drawMode, bool untilFound) {
-    for (int played = 0; untilFound || played < mostSeedsPlayed; ++played)
-        if (const std::uint32_t seed = randomSeed(); HandFinder(seed, drawMode).play())
-            return seed;
-    return randomSeed();
+    HandFinderManager search;
+    for (int played = 0; !search.found_ && (untilFound || played < mostSeedsPlayed); ++played)
+        search.tryHand(randomSeed(), drawMode);
+    return search.found_ ? *search.found_ : randomSeed();
+}
+
+void HandFinderManager::tryHand(std::uint32_t seed, int drawMode) {
+    HandFinder finder(seed, drawMode);
+    finder.delegate = this;
+    finder.play();
 }
 
 std::vector<int> HandFinderManager::findDealOrder(int drawMode) {

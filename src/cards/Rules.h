@@ -63,13 +63,17 @@ bool canMove(const LinesOf<Record>& lines, Place from, std::size_t to) {
            acceptsCardOver(entryAt(lines, from), *lines[to].back(), piles::kindOf(from.pile), piles::kindOf(to));
 }
 
-/// Where a tap sends the card: to the first pile that takes it, which puts the fountains before the slots.
+template <class Record, class Targets>
+std::optional<std::size_t> firstToTake(const Targets& targets, const LinesOf<Record>& lines, Place from) {
+    const auto taker = std::ranges::find_if(targets, [&](std::size_t to) { return canMove(lines, from, to); });
+    return taker != targets.end() ? std::optional(*taker) : std::nullopt;
+}
+
+/// Where a tap sends the card: to the first fountain that takes it, or else to the first slot.
 template <class Record>
 std::optional<std::size_t> tapTarget(const LinesOf<Record>& lines, Place from) {
-    for (std::size_t to = 0; to < piles::count; ++to)
-        if (canMove(lines, from, to))
-            return to;
-    return std::nullopt;
+    const auto fountain = firstToTake(piles::fountains, lines, from);
+    return fountain ? fountain : firstToTake(piles::slots, lines, from);
 }
 
 /// Deals closed cards onto empty piles: one to the first slot, two to the second and so on, the rest to the stock.

@@ -5,23 +5,9 @@
 
 #include <algorithm>
 #include <numeric>
-#include <random>
 
 namespace solitaire {
 namespace {
-
-using Generator = std::minstd_rand0;
-
-/// Uniform in [0, outcomes). Spelled out because the standard's distributions and its shuffle differ between
-/// libraries, while a seed must give the same deal everywhere.
-std::size_t uniformBelow(Generator& generator, std::size_t outcomes) {
-    const std::size_t scaling = (Generator::max() - Generator::min()) / outcomes;
-    std::size_t drawn = 0;
-    do {
-        drawn = generator() - Generator::min();
-    } while (drawn >= outcomes * scaling);
-    return drawn / scaling;
-}
 
 std::vector<int> ascendingIds() {
     std::vector<int> ids(cardsInDeck);
@@ -31,11 +17,19 @@ std::vector<int> ascendingIds() {
 
 } // namespace
 
+std::size_t utilsearch::uniformBelow(std::minstd_rand0& generator, std::size_t outcomes) {
+    using Generator = std::minstd_rand0;
+    const std::size_t scaling = (Generator::max() - Generator::min()) / outcomes;
+    std::size_t drawn = 0;
+    do {
+        drawn = generator() - Generator::min();
+    } while (drawn >= outcomes * scaling);
+    return drawn / scaling;
+}
+
 std::vector<int> dealOrder(std::uint64_t seed) {
-    Generator generator(static_cast<std::uint32_t>(seed));
     std::vector<int> order = ascendingIds();
-    for (std::size_t i = 1; i < order.size(); ++i)
-        std::swap(order[i], order[uniformBelow(generator, i + 1)]);
+    utilsearch::randomize(order, seed);
     return order;
 }
 

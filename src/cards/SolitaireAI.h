@@ -3,33 +3,65 @@
 
 #include "cards/AIStrategy.h"
 
+#include <utility>
+
 namespace solitaire {
 
 template <class Record>
+class HintDelegate {
+public:
+    /// The card to tap, or the stock's top entry to press.
+    virtual void moveAvailableWithCard(Record& card) = 0;
+    /// Only a recycle is left, and the waste is as large as it was the last time that happened.
+    virtual void noMoveCanBeMade() = 0;
+
+protected:
+    ~HintDelegate() = default;
+};
+
+class SolitaireAIDelegate : public HintDelegate<Card> {
+public:
+    virtual void gameHasNoSolution() = 0;
+
+protected:
+    ~SolitaireAIDelegate() = default;
+};
+
+using HFSolitaireAIDelegate = HintDelegate<CardStruct>;
+
+template <class Record, class Delegate>
 class HintEngine {
 public:
-    /// The card to tap, or the stock's top entry to press. Null when only a recycle is left and the waste is as
-    /// large as it was the last time that happened.
-    Record* hint(const LinesOf<Record>& lines) {
+    explicit HintEngine(Delegate& delegate) : delegate_(delegate) {}
+
+    void hint(const LinesOf<Record>& lines) {
+        if (Record* found = findMove(lines))
+            delegate_.moveAvailableWithCard(*found);
+        else
+            delegate_.noMoveCanBeMade();
+    }
+
+    /// Looks at the piles after a move and reports a game that is stuck. It shares its memory with `hint`, which
+    /// therefore does not offer a recycle that the tracking has seen first.
+    void trackGame(const LinesOf<Record>& lines) {
+        if (!findMove(lines))
+            delegate_.gameHasNoSolution();
+    }
+
+private:
+    Record* findMove(const LinesOf<Record>& lines) {
         Record* found = strategy::Chain<Record>::findMove(lines);
         if (!found->isPlaceholder())
             return found;
         const std::size_t wasteSize = lines[piles::waste].size();
-        if (wasteSize == rememberedWasteSize_)
-            return nullptr;
-        rememberedWasteSize_ = wasteSize;
-        return found;
+        return std::exchange(rememberedWasteSize_, wasteSize) == wasteSize ? nullptr : found;
     }
 
-    /// Looks at the piles after a move; false if the game is stuck. It shares its memory with `hint`, which
-    /// therefore does not offer a recycle that the tracking has seen first.
-    bool trackGame(const LinesOf<Record>& lines) { return hint(lines) != nullptr; }
-
-private:
+    Delegate& delegate_;
     std::size_t rememberedWasteSize_ = 0;
 };
 
-using SolitaireAI = HintEngine<Card>;
-using HFSolitaireAI = HintEngine<CardStruct>;
+using SolitaireAI = HintEngine<Card, SolitaireAIDelegate>;
+using HFSolitaireAI = HintEngine<CardStruct, HFSolitaireAIDelegate>;
 
 } // namespace solitaire

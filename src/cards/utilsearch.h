@@ -10,6 +10,8 @@ namespace solitaire {
 
 namespace utilsearch {
 
+using rules::acceptsCardOver;
+
 /// The index of the pile's lowest open card.
 template <class Record>
 std::optional<std::size_t> lowestOpenCard(const PileOf<Record>& pile) {
@@ -24,7 +26,7 @@ template <class Record, class Targets>
 bool fitsOneOf(const Targets& targets, const Record& card, PileKind from, const LinesOf<Record>& lines,
                int belowValue = cardvalue::ace) {
     return std::ranges::any_of(targets, [&](std::size_t pile) {
-        return rules::acceptsCardOver(card, *lines[pile].back(), from, piles::kindOf(pile), belowValue);
+        return acceptsCardOver(card, *lines[pile].back(), from, piles::kindOf(pile), belowValue);
     });
 }
 
