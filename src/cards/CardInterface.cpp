@@ -31,11 +31,11 @@ Action tween(float seconds, std::function<void(float fraction)> apply) {
 
 } // namespace
 
-CardInterface::CardInterface(const CardObject& card, InterfaceState state)
-    : touchable(card.isPlaceholder()), card_(card), state_(state) {
+void CardInterface::initInterface(const CardObject& card, InterfaceState state) {
+    card_ = card;
+    state_ = state;
+    touchable = card.isPlaceholder();
     showStateAtOnce();
-    if (!card.isPlaceholder())
-        addEvents();
 }
 
 // The face
@@ -44,8 +44,10 @@ void CardInterface::setState(InterfaceState state, bool animated) {
     if (isOpen() && state == InterfaceState::Open)
         return;
     state_ = state;
-    if (isOpen())
+    if (isOpen()) {
         touchable = true;
+        addEvents();
+    }
 
     if (animated)
         rotateCard(frameForState());
@@ -63,10 +65,14 @@ void CardInterface::changeDeckImages() {
     showStateAtOnce();
 }
 
+std::string CardInterface::faceName() const {
+    return cardutils::getFaceName(card_.value, card_.type);
+}
+
 std::string CardInterface::frameForState() const {
     if (card_.isPlaceholder())
         return cardutils::getBlankImageName();
-    return isOpen() ? cardutils::getFaceName(card_.value, card_.type) : cardutils::getBgImageName();
+    return isOpen() ? faceName() : cardutils::getBgImageName();
 }
 
 void CardInterface::showStateAtOnce() {
@@ -129,6 +135,9 @@ void CardInterface::stopFlip() {
 // Touches
 
 void CardInterface::addEvents() {
+    // Taking a card off the table ends its listener; replacing a live one would cut a touch short.
+    if (listensForTouches())
+        return;
     const auto began = [this](const Touch& touch) {
         if (!takesTouches() || !covers(touch.location))
             return false;

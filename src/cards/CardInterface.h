@@ -40,12 +40,12 @@ public:
     /// The finger raises what it picks up at least this far.
     static constexpr int heldZOrder = 1000;
 
-    /// Shows the face, the back or, for a placeholder, the blank image.
-    explicit CardInterface(const CardObject& card, InterfaceState state = InterfaceState::Closed);
+    /// Makes it the sprite of this card: it shows the face, the back or, for a placeholder, the blank image.
+    void initInterface(const CardObject& card, InterfaceState state);
 
     InterfaceState state() const { return state_; }
     bool isOpen() const { return state_ == InterfaceState::Open; }
-    /// Opening a card makes it touchable.
+    /// Opening a card makes it touchable, and makes it listen for the finger.
     void setState(InterfaceState state, bool animated);
     /// Closed, touchable and unlinked, for the next deal.
     void clear();
@@ -77,6 +77,8 @@ private:
         float resting;
     };
 
+    /// In the deck chosen now, so that no card asks for a frame of an atlas that has been unloaded.
+    std::string faceName() const;
     std::string frameForState() const;
     void showStateAtOnce();
     Vec2 restingScale() const;
@@ -90,7 +92,7 @@ private:
     void touchEndedEvent();
 
     CardObject card_;
-    InterfaceState state_;
+    InterfaceState state_ = InterfaceState::Closed;
     std::optional<Squeeze> squeeze_;
     int moveCount_ = 0;
     /// The cards that the current touch has locked. They need not lie on this one any more when it ends.

@@ -14,7 +14,9 @@ constexpr int hintPoints = -2;
 constexpr int turningBackZOrder = 1000;
 
 Card withSprite(const CardObject& data) {
-    return {data, std::make_shared<CardInterface>(data)};
+    Card card{data, std::make_shared<CardInterface>()};
+    card.interface->initInterface(data, InterfaceState::Closed);
+    return card;
 }
 
 std::size_t drawCountOf(GameType type) {

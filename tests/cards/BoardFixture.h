@@ -29,6 +29,8 @@ public:
     void deal(std::vector<int> order, GameType type = GameType::DrawOne);
     void restore(const SavedBoard& saved);
     void arrange(const Position& position, GameType type = GameType::DrawOne);
+    /// Puts the sprites of a board that has just been dealt into the scene.
+    void show();
 
     Card& card(std::string_view name) const;
     CardInterface& sprite(std::string_view name) const { return *card(name).interface; }
@@ -44,7 +46,6 @@ public:
     std::function<void(const std::string& report)> onReport;
 
 private:
-    void show();
     void putInPlace(std::size_t pile);
     void note(std::string report);
 

@@ -70,6 +70,11 @@ TEST_F(Play, ABoardThatWasShownCanBeClearedAndDealtAgain) {
     board->placeCardsForGame(GameType::DrawOne, firstGameOrder());
     EXPECT_EQ(allPiles(), dealt);
     EXPECT_EQ(board->findInconsistency(), std::nullopt);
+
+    show();
+    advance(0.4f);
+    tap(sprite("As").position());
+    EXPECT_EQ(pileText(0), "As");
 }
 
 TEST_F(Play, ATapSendsACardToTheFirstPileThatTakesItAndScoresTheMove) {

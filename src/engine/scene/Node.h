@@ -146,6 +146,7 @@ public:
     // Input: a node has one listener of each kind.
 
     void listenForTouches(TouchListener listener);
+    bool listensForTouches() const { return touchListener_ != nullptr; }
     void listenForBackKey(BackKeyListener listener);
 
 protected:
