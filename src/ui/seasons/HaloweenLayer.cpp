@@ -73,7 +73,17 @@ void HaloweenLayer::addCloud(bool driftsRight) {
     const Vec2 start{w * (randomReal() - heading), w * randomReal(0, 0.5f)};
     Sprite& cloud = addDetail("bg_hw_clouds.png", start, randomInt(0, 1500));
     cloud.setScale({-heading, 1});
-    cloud.run(repeatForever(sequence(moveBy(randomReal(30, 45), {heading * 2.4f * w, 0}), moveTo(0, start))));
+    const auto reset = driftsRight ? &HaloweenLayer::resetRightDriftingCloud : &HaloweenLayer::resetLeftDriftingCloud;
+    cloud.run(repeatForever(sequence(moveBy(randomReal(30, 45), cloudDrift() * heading),
+                                     call([this, reset, &cloud] { (this->*reset)(cloud); }))));
+}
+
+void HaloweenLayer::resetRightDriftingCloud(Node& cloud) const {
+    cloud.setPosition(cloud.position() - cloudDrift());
+}
+
+void HaloweenLayer::resetLeftDriftingCloud(Node& cloud) const {
+    cloud.setPosition(cloud.position() + cloudDrift());
 }
 
 void HaloweenLayer::touchEndedEvent(Vec2 location) {

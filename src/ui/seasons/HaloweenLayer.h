@@ -16,6 +16,10 @@ private:
     void addHills();
     void addStar();
     void addCloud(bool driftsRight);
+    /// How far a cloud drifts before it jumps back.
+    Vec2 cloudDrift() const { return contentSize().at(2.4f, 0); }
+    void resetRightDriftingCloud(Node& cloud) const;
+    void resetLeftDriftingCloud(Node& cloud) const;
 };
 
 } // namespace solitaire

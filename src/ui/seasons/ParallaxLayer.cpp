@@ -12,8 +12,16 @@ void ParallaxLayer::reloadBg() {
 }
 
 void ParallaxLayer::addEventListener() {
-    listenForTouches({.began = [this](const Touch& touch) { return covers(touch.location); },
-                      .ended = [this](const Touch& touch) { touchEndedEvent(touch.location); }});
+    listenForTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+                      .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
+}
+
+bool ParallaxLayer::onTouchBegan(const Touch& touch) const {
+    return covers(touch.location);
+}
+
+void ParallaxLayer::onTouchEnded(const Touch& touch) {
+    touchEndedEvent(touch.location);
 }
 
 Sprite& ParallaxLayer::addScenery(std::string_view frame, Vec2 anchor, Vec2 position, float widthShare, int zOrder) {

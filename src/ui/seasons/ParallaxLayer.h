@@ -25,6 +25,10 @@ protected:
 
     /// To one side, back, to the other side and back.
     static Action sway(float quarterSeconds, float reach);
+
+private:
+    bool onTouchBegan(const Touch& touch) const;
+    void onTouchEnded(const Touch& touch);
 };
 
 } // namespace solitaire
