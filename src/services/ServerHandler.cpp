@@ -29,7 +29,7 @@ int targetFor(int score) {
 
 template <class Answer>
 void ask(HttpRequest request, std::optional<Answer> (*parse)(std::string_view),
-         std::function<void(std::optional<Answer>)> answered) {
+         ServerResponseCallback<Answer> answered) {
     host().send(std::move(request), [parse, answered = std::move(answered)](const HttpResponse& response) {
         answered(response.ok() ? parse(response.body) : std::nullopt);
     });
@@ -37,12 +37,12 @@ void ask(HttpRequest request, std::optional<Answer> (*parse)(std::string_view),
 
 } // namespace
 
-void ServerHandler::requestDeal(std::function<void(std::optional<ServerDeal>)> answered) {
+void ServerHandler::requestDeal(ServerResponseCallback<ServerDeal> answered) {
     const std::string url = "https://" + host().serverHosts().deal + std::string(dealPath);
     ask({url, "duelRequest"}, parseDealAnswer, std::move(answered));
 }
 
-void ServerHandler::requestTimeStampInMinutes(std::function<void(std::optional<int>)> answered) {
+void ServerHandler::requestTimeStampInMinutes(ServerResponseCallback<int> answered) {
     const std::string url = "http://" + host().serverHosts().time + std::string(timePath);
     ask({url}, parseTimeAnswer, std::move(answered));
 }

@@ -19,14 +19,17 @@ struct ServerDeal {
     friend bool operator==(const ServerDeal&, const ServerDeal&) = default;
 };
 
+template <class Answer>
+using ServerResponseCallback = std::function<void(std::optional<Answer>)>;
+
 class ServerHandler {
 public:
     static constexpr std::string_view dealPath = "/rozerazozirir/finish.php";
     static constexpr std::string_view timePath = "/time/minutes-since-unix-epoch.php";
 
-    static void requestDeal(std::function<void(std::optional<ServerDeal>)> answered);
+    static void requestDeal(ServerResponseCallback<ServerDeal> answered);
     /// The answer is the time in minutes since the Unix epoch.
-    static void requestTimeStampInMinutes(std::function<void(std::optional<int>)> answered);
+    static void requestTimeStampInMinutes(ServerResponseCallback<int> answered);
 };
 
 /// Reads `{"cards": "7,31,…", "score": "340"}`. The target is the score's distance from 100.

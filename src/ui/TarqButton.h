@@ -20,6 +20,8 @@ public:
 
     /// Only a button that is switched off can be dimmed.
     void isTouchable(bool touchable, bool dim);
+    /// Every press is animated, whatever is set here.
+    void setAlwaysAnimates(bool /*always*/) {}
     bool touchable() const { return touchable_; }
 
     /// Centres the text and an icon as a pair.

@@ -34,14 +34,14 @@ void TarqSwitchButton::initOptions(bool on, Tag tag, const Look& look) {
 
     auto& track = add<DrawNode>();
     track.drawRoundedRect(Rect::of(contentSize()), height / 2, look.track);
-    track_ = &track;
+    trackParts_ = {&track};
     auto& knob = addChild(std::make_shared<DrawNode>(), 1);
     knob.drawCircle({}, 0.4f * height, look.knob);
     knob.setPosition(knobCenter());
     knob_ = &knob;
 
-    onLabel_ = &addStateLabel(look.onText, 0.65f, on, look);
-    offLabel_ = &addStateLabel(look.offText, 0.35f, !on, look);
+    labels_.on = &addStateLabel(look.onText, 0.65f, on, look);
+    labels_.off = &addStateLabel(look.offText, 0.35f, !on, look);
 
     listenForTouches({.began = [this](const Touch& touch) { return covers(touch.location); },
                       .ended =
@@ -70,8 +70,8 @@ void TarqSwitchButton::pointPressed(bool on) {
         return;
     const float travel = contentSize().width - contentSize().height;
     knob_->run(moveBy(slideSeconds, {on ? -travel : travel, 0}));
-    (on ? offLabel_ : onLabel_)->restart(fadeTo(slideSeconds / 2, 0), fadeTag);
-    (on ? onLabel_ : offLabel_)->restart(sequence(delay(slideSeconds / 2), fadeTo(slideSeconds / 2, 255)), fadeTag);
+    (on ? labels_.off : labels_.on)->restart(fadeTo(slideSeconds / 2, 0), fadeTag);
+    (on ? labels_.on : labels_.off)->restart(sequence(delay(slideSeconds / 2), fadeTo(slideSeconds / 2, 255)), fadeTag);
 
     if (callback)
         callback(tag(), on);

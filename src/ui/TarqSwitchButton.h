@@ -41,13 +41,16 @@ protected:
     Vec2 knobCenter() const;
 
     Node* knob_ = nullptr;
-    Node* track_ = nullptr;
+    /// Whatever makes up the track; a subclass may put its own in their place.
+    std::vector<Node*> trackParts_;
 
 private:
     Label& addStateLabel(const std::string& text, float across, bool shown, const Look& look);
 
-    Label* onLabel_ = nullptr;
-    Label* offLabel_ = nullptr;
+    struct {
+        Label* on = nullptr;
+        Label* off = nullptr;
+    } labels_;
     bool isOn_ = false;
 };
 

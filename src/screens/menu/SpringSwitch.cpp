@@ -7,10 +7,11 @@ namespace solitaire {
 void SpringSwitch::initOptions(bool on, Tag tag, const Look& look) {
     TarqSwitchButton::initOptions(on, tag, look);
     knob_->removeFromParent();
-    track_->removeFromParent();
+    for (Node* part : trackParts_)
+        part->removeFromParent();
 
     const Size size = contentSize();
-    track_ = &addSprite(*this, "toggle_bg.png", size.center(), size, -1);
+    trackParts_ = {&addSprite(*this, "toggle_bg.png", size.center(), size, -1)};
     knob_ = knobPicture_ = &addSprite(*this, knobFrame(), knobCenter(), square(0.8f * size.height), 100);
 }
 
