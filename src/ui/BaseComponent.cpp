@@ -16,7 +16,7 @@ constexpr float titleBarShare = 0.15f;
 
 } // namespace
 
-BaseComponent::BaseComponent(Backdrop backdrop) : contentRect(contentRectFor(visibleSize())) {
+BaseComponent::BaseComponent(Backdrop backdrop) : contentRect(portraitRectFor(visibleSize())) {
     if (backdrop == Backdrop::Double)
         addBackdrop();
 }

@@ -11,12 +11,19 @@ bool liesOnItsSide(Size screen) {
     return screen.width > screen.height;
 }
 
+Rect middleOf(Size screen, float widest) {
+    const float width = std::min(screen.width, widest);
+    return {(screen.width - width) / 2, 0, width, screen.height};
+}
+
 } // namespace
 
 Rect contentRectFor(Size screen) {
-    const float widest = liesOnItsSide(screen) ? screen.height * contentAspect : screen.height / contentAspect;
-    const float width = std::min(screen.width, widest);
-    return {(screen.width - width) / 2, 0, width, screen.height};
+    return liesOnItsSide(screen) ? middleOf(screen, screen.height * contentAspect) : portraitRectFor(screen);
+}
+
+Rect portraitRectFor(Size screen) {
+    return middleOf(screen, screen.height / contentAspect);
 }
 
 TarqBaseLayer::TarqBaseLayer()

@@ -9,6 +9,8 @@ namespace solitaire {
 /// The middle of a screen at its full height: at most two thirds as wide as high in portrait, and at most one and a
 /// half times as wide as high in landscape.
 Rect contentRectFor(Size screen);
+/// The same by the rule for portrait, however the screen lies.
+Rect portraitRectFor(Size screen);
 
 class TarqBaseLayer : public LayerColor {
 public:

@@ -37,6 +37,7 @@ TEST(ContentRectTest, ItIsNarrowedOnlyOnSquatScreens) {
     EXPECT_THAT(contentRectFor({1536, 2048}), isNear(Rect{85.33f, 0, 1365.33f, 2048}));
     EXPECT_THAT(contentRectFor({2400, 1080}), isNear(Rect{390, 0, 1620, 1080}));
     EXPECT_THAT(contentRectFor({1200, 1080}), isNear(Rect{0, 0, 1200, 1080}));
+    EXPECT_THAT(portraitRectFor({2400, 1080}), isNear(Rect{840, 0, 720, 1080}));
 }
 
 TEST_F(PopupTest, AWarningDimsTheWholeScreenAroundARoundedPanel) {
