@@ -74,7 +74,7 @@ void Stage::openTable(GameType type, std::size_t moves) {
     openMenu();
     seedRandom(dealSeed);
     const std::uint32_t deal = HandFinderManager::findHand(type == GameType::DrawThree ? 3 : 1, true);
-    root().showTable(type, dealOrder(deal), {{"bet", std::to_string(stake)}, {"score", "480"}});
+    root().showTable(type, dealOrder(deal), {{"bet", std::to_string(stake)}, {"score", "380"}});
     play.playFromDeal(moves);
     // Until the last points scored have floated away.
     if (!play.table().gameState().gameOver)

@@ -149,6 +149,8 @@ std::vector<Shot> allShots() {
         {"store-end",               menu(MenuTag::Chips) + wait(1)},
         {"options",                 menu(MenuTag::Options)},
         {"profile",                 profile},
+        {"profile-draw-three",      profile + profileTab(1)},
+        {"profile-winning-deal",    profile + profileTab(2)},
         {"profile-duel",            profile + profileTab(3)},
         {"profile-tournament",      profile + profileTab(4)},
         {"help",                    help},
