@@ -134,5 +134,17 @@ TEST_F(EffectsTest, ATapSendsASpiderToItsWebOrDropsASnowflake) {
     EXPECT_EQ(findSprite("spider.png"), nullptr);
 }
 
+TEST_F(EffectsTest, CloudsThatHaveCrossedTheNightJumpBackAndCrossAgain) {
+    const auto& night = screen.add<HaloweenLayer>();
+    advance(140);
+    std::vector<float> across;
+    for (const auto& child : night.children())
+        if (const auto* sprite = dynamic_cast<Sprite*>(child.get());
+            sprite && sprite->imageName() == "bg_hw_clouds.png")
+            across.push_back(sprite->position().x / night.contentSize().width);
+    EXPECT_THAT(across, testing::SizeIs(9));
+    EXPECT_THAT(across, testing::Each(testing::AllOf(testing::Gt(-1.5f), testing::Lt(2.5f))));
+}
+
 } // namespace
 } // namespace solitaire
