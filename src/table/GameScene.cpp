@@ -132,11 +132,13 @@ void GameScene::loadSavedGame(const SavedBoard& saved) {
     cardManager_->checkIfAutoCompleteAvailable();
 }
 
-void GameScene::saveGame() const {
+void GameScene::saveGame() {
     if (isClassic(state_.gameType) && !state_.gameOver)
         savedgame::store({state_.gameType, cardManager_->snapshot()});
     else
         removeSavedGame();
+    if (state_.wonAlone())
+        showWinScreen();
 }
 
 void GameScene::removeSavedGame() {

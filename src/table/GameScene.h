@@ -34,8 +34,9 @@ public:
     /// A table without cards; the two above deal or restore them.
     GameScene(GameType type, std::unique_ptr<CardManager> board);
 
-    /// Anything but an unfinished classic game clears the save.
-    void saveGame() const;
+    /// The app may end after this. An unfinished classic game is saved; any other clears the save, and a win that is
+    /// still being celebrated is paid now.
+    void saveGame();
     static void removeSavedGame();
     void timeElapsedInBg(std::uint64_t seconds) { referee_.timeElapsedInBg(seconds); }
 

@@ -67,6 +67,30 @@ TEST_F(SavedGameTest, AGameThatIsWonOrGivenUpNeverComesBackHoweverTheAppEnds) {
     }
 }
 
+TEST_F(SavedGameTest, AWinThatIsStillBeingCelebratedIsPaidOnceWhenTheAppGoesAway) {
+    struct Case {
+        GameType type;
+        int target;
+        unsigned wins, reward;
+    };
+    for (const Case& c : {Case{GameType::DrawOne, 0, 1, 85}, Case{GameType::WinningDeal, 9999, 0, 0},
+                          Case{GameType::WinningDeal, 85, 1, 110}}) {
+        SCOPED_TRACE(testing::Message() << modeLabel(c.type) << ", target " << c.target);
+        const std::uint64_t before = chips();
+        openTable(c.type, {{"score", std::to_string(c.target)}});
+        play.playFromDeal();
+        stayAway(std::chrono::seconds(1));
+        EXPECT_EQ(chips(), before + c.reward);
+        EXPECT_EQ(savedText(), "{}");
+
+        advance(35);
+        relaunch();
+        EXPECT_EQ(state(), GAME_STATE::GS_SPLASH);
+        EXPECT_EQ(chips(), before + c.reward);
+        EXPECT_EQ(player().statsFor(c.type).matchWon, c.wins);
+    }
+}
+
 TEST_F(SavedGameTest, OnlyClassicGamesAreSaved) {
     for (const GameType type : {GameType::DrawThree, GameType::WinningDeal, GameType::Duel, GameType::Tournament}) {
         openTable(type, {{"bet", "50"}, {"score", "85"}});
