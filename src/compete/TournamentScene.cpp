@@ -3,6 +3,7 @@
 #include "cards/HandFinderManager.h"
 #include "compete/BracketView.h"
 #include "core/Localization.h"
+#include "core/Player.h"
 #include "services/InternetStatusChecker.h"
 #include "services/ThirdPartyManager.h"
 #include "ui/SimpleHeader.h"
@@ -35,10 +36,6 @@ std::string_view announcementOf(TournamentState stage) {
     case TournamentState::Final: break;
     }
     return "TOUR_FINAL";
-}
-
-void logFailure() {
-    ThirdPartyManager::logEvent("GAME_EVENT", "Game Fail", modeLabel(GameType::Tournament));
 }
 
 void startTournamentMatch() {
@@ -111,7 +108,7 @@ void TournamentScene::showResult() {
     if (tournament_.status() == TournamentStatus::Lost) {
         status_->setPosition(contentSize().center());
         showStatus("TOUR_LOST");
-        logFailure();
+        logGameFail(GameType::Tournament);
     } else {
         tournamentStarted(tournament_.players());
         showStatus(tournament_.status() == TournamentStatus::First ? "TOUR_FIRST" : "TOUR_SECOND");
@@ -162,7 +159,7 @@ void TournamentScene::quitGame(bool confirmed) {
         navigation().showMenu(MenuMode::AfterGame);
     } else if (confirmed) {
         abandon(MenuMode::AfterGame);
-        logFailure();
+        logGameFail(GameType::Tournament);
     } else if (!warning_) {
         askToQuit();
     }

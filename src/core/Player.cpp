@@ -118,7 +118,7 @@ void Player::updatePlayerStats(GameType type, int score, int moves, int time, bo
         countWin(statsFor(type), score, moves, time);
         rewardWin(type, modeLabel(type), reward);
     } else if (statsMember(type)) {
-        logGameEvent("Game Fail", modeLabel(type));
+        logGameFail(type);
     }
     save();
 }
@@ -157,6 +157,10 @@ void Player::rewardWin(GameType type, const char* label, int reward) {
     ThirdPartyManager::showReview();
     logWinIf(type == GameType::DrawOne);
     SoundPlayer::playSound(SoundNames::WinEffect);
+}
+
+void logGameFail(GameType type) {
+    logGameEvent("Game Fail", modeLabel(type));
 }
 
 } // namespace solitaire

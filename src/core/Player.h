@@ -41,4 +41,7 @@ private:
     void rewardWin(GameType type, const char* label, int reward);
 };
 
+/// The analytics event of a game that is lost or given up.
+void logGameFail(GameType type);
+
 } // namespace solitaire

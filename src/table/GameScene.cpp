@@ -336,9 +336,7 @@ void GameScene::winScreenReturned(int code) {
 }
 
 void GameScene::giveUp() {
-    // A Winning Deal that fell short was counted as failed when it ended.
-    if (state_.gameType != GameType::WinningDeal || !state_.gameOver)
-        logGameFail(state_.gameType);
+    logGameFail(state_.gameType);
     // The table stays while the next opponent is sought, and this match must not be decided meanwhile.
     if (isMatch(state_.gameType))
         referee_.close();

@@ -91,8 +91,4 @@ void NextGame::onDealReceived(const ServerDeal& deal) {
     Player::getInstance().playerEnteredGame(GameType::WinningDeal, 0);
 }
 
-void logGameFail(GameType type) {
-    ThirdPartyManager::logEvent("GAME_EVENT", "Game Fail", modeLabel(type));
-}
-
 } // namespace solitaire

@@ -31,7 +31,4 @@ private:
     const GameState& state_;
 };
 
-/// The analytics event of a game that is given up.
-void logGameFail(GameType type);
-
 } // namespace solitaire

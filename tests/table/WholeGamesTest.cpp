@@ -104,7 +104,7 @@ TEST_F(WholeGamesTest, AWinningDealIsWonAboveItsTargetAndTheNextIsLostAtIt) {
     EXPECT_EQ(chips(), 510u);
     EXPECT_EQ(player().winningDealInfo.matchPlayed, 2u);
     EXPECT_EQ(player().winningDealInfo.matchWon, 1u);
-    EXPECT_EQ(gameEvents("Game Fail", "Winning Deal"), 1);
+    EXPECT_EQ(gameEvents("Game Fail", "Winning Deal"), 2) << "the loss, and the exit dialog's answer";
 }
 
 } // namespace
