@@ -118,9 +118,10 @@ void SolitaireAIView::linesHasNewLayout(const std::vector<std::size_t>& changed)
 void SolitaireAIView::layOutFountain(std::size_t pile) {
     const Pile& fountain = cardManager_.lines()[pile];
     cardutils::hideUnseenObjects(fountain, 1);
-    for (std::size_t index = 0; index < fountain.size(); ++index) {
-        CardInterface& sprite = *fountain[index]->interface;
-        const auto restoreCardZOrder = [&sprite, zOrder = zOrderOf({pile, index})] { sprite.setZOrder(zOrder); };
+    for (std::size_t index = 0; const Card* entry : fountain) {
+        CardInterface& sprite = *entry->interface;
+        const int zOrder = zOrderOf({pile, index++});
+        const auto restoreCardZOrder = [&sprite, zOrder] { sprite.setZOrder(zOrder); };
         sprite.setOpacity(fountainOpacity);
         sprite.setShownSize(sprite.contentSize() * (cardSize().height / sprite.contentSize().height));
         sprite.restart(sequence(moveTo(cardMoveSeconds, fountainPosition(pile)), call(restoreCardZOrder)), cardMoveTag);

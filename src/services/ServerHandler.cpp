@@ -28,9 +28,9 @@ int targetFor(int score) {
 }
 
 template <class Answer>
-void ask(HttpRequest request, std::optional<Answer> (*parse)(std::string_view),
+void ask(const HttpRequest& request, std::optional<Answer> (*parse)(std::string_view),
          ServerResponseCallback<Answer> answered) {
-    host().send(std::move(request), [parse, answered = std::move(answered)](const HttpResponse& response) {
+    host().send(request, [parse, answered = std::move(answered)](const HttpResponse& response) {
         answered(response.ok() ? parse(response.body) : std::nullopt);
     });
 }

@@ -16,7 +16,7 @@ constexpr std::uint8_t optionsShadeAlpha = 100;
 } // namespace
 
 template <class Dialog>
-Dialog& TableDialogs::addDialog(std::function<void(int)> returned) {
+Dialog& TableDialogs::addDialog(std::function<void(int)>&& returned) {
     table_.removeChildByName(dialogName);
     auto& dialog = addPopup<Dialog>(table_, dialogSize(table_));
     dialog.setName(std::string(dialogName));

@@ -124,7 +124,7 @@ Files::Files(std::string assetDirectory, std::string dataDirectory)
 void Files::setSearchPaths(std::vector<std::string> paths) {
     paths.emplace_back();
     for (std::string& path : paths)
-        path = withTrailingSlash(assetDirectory_ + path);
+        path = withTrailingSlash(path.insert(0, assetDirectory_));
     searchPaths_ = std::move(paths);
 }
 

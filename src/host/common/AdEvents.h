@@ -19,7 +19,7 @@ Listener* currentAdListener() {
 template <class Listener, class Argument>
 void postAdEvent(void (Listener::*event)(Argument), std::remove_cvref_t<Argument> argument) {
     postToMainThread([event, argument = std::move(argument)] {
-        if (Listener* listener = currentAdListener<Listener>())
+        if (auto* listener = currentAdListener<Listener>())
             (listener->*event)(argument);
     });
 }

@@ -41,6 +41,7 @@ std::string configurationText() {
 /// There must be at least one ad.
 const HouseAdObject& drawByWeight(const std::vector<HouseAdObject>& ads) {
     std::vector<int> runningSums;
+    runningSums.reserve(ads.size());
     std::int64_t sum = 0;
     for (const HouseAdObject& ad : ads)
         runningSums.push_back(saturated(sum += ad.priority));
