@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL_thread.h>
+#include <SDL_video.h>
 
 #include <bit>
 #include <map>
@@ -24,6 +25,12 @@ std::optional<Image> decodeOnThisThread(const std::string& path) {
     return image;
 }
 
+/// Without a window, most pictures are never needed.
+std::future<std::optional<Image>> startDecoding(const std::string& path) {
+    return SDL_GL_GetCurrentContext() ? std::async(std::launch::async, decodeOnThisThread, path)
+                                      : std::async(std::launch::deferred, Image::load, path);
+}
+
 bool canMipmap(PixelSize size) {
     return std::has_single_bit(static_cast<unsigned>(size.width)) &&
            std::has_single_bit(static_cast<unsigned>(size.height));
@@ -34,7 +41,7 @@ bool canMipmap(PixelSize size) {
 Texture::Texture(Image image) : image_(std::move(image)), size_(image_->size()) {}
 
 Texture::Texture(const std::string& path, Filter filter)
-    : path_(path), filter_(filter), decoding_(std::async(std::launch::async, decodeOnThisThread, path)) {}
+    : path_(path), filter_(filter), decoding_(startDecoding(path)) {}
 
 Texture::~Texture() {
     if (name_ != 0)

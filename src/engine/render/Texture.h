@@ -16,7 +16,7 @@ public:
     };
 
     explicit Texture(Image image);
-    /// Decodes the file on another thread; whoever needs the pixels first waits for them.
+    /// Decodes the file on another thread, or on demand while there is no window; whoever needs the pixels waits.
     Texture(const std::string& path, Filter filter);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
