@@ -1,8 +1,8 @@
 #include "MenuFixture.h"
-#include "bundleFile.h"
 #include "core/FileOperation.h"
 #include "engine/io/UserDefaults.h"
 #include "support/LoopbackServer.h"
+#include "support/bundleFile.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
 #include "screens/review/IncentivizedReview.h"
 
 #include "MenuFixture.h"
-#include "bundleFile.h"
 #include "engine/io/UserDefaults.h"
 #include "screens/review/RateView.h"
+#include "support/bundleFile.h"
 
 namespace solitaire {
 namespace {

@@ -1,5 +1,7 @@
 #include "support/GameHarness.h"
 
+#include <filesystem>
+
 namespace solitaire {
 
 void GameHarness::launch() {
@@ -16,6 +18,14 @@ void GameHarness::launchToMenu() {
 void GameHarness::relaunch() {
     enterBackground();
     launch();
+}
+
+void GameHarness::uninstall() {
+    stopEngine();
+    for (const auto& entry : std::filesystem::directory_iterator(dataDirectory()))
+        if (entry.is_regular_file())
+            std::filesystem::remove(entry);
+    restartEngine();
 }
 
 void GameHarness::stayAway(std::chrono::seconds time) {

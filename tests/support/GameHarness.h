@@ -17,6 +17,8 @@ public:
     void launchToMenu();
     /// Ends the game in good order and launches it again.
     void relaunch();
+    /// Kills the game and deletes the files that it has stored.
+    void uninstall();
 
     void enterBackground() { app_.enteredBackground(); }
     /// To the background and back.
