@@ -15,8 +15,6 @@
 namespace solitaire {
 namespace {
 
-constexpr int duelRewardFactor = 2;
-
 constexpr Size selectorShape{0.9f, 0.12f}; // in popup widths
 constexpr int captionOpacity = 130;
 constexpr int buttonZOrder = 2;

@@ -12,6 +12,8 @@ class ImageTextComponent;
 
 /// The stakes on offer, in chips.
 inline constexpr std::array bets{50, 250, 1000};
+/// A won duel pays its bet this many times.
+constexpr int duelRewardFactor = 2;
 
 class SelectBetScreen final : public BaseComponent, private TarqRadioButtonDelegate {
 public:

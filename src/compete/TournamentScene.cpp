@@ -1,6 +1,5 @@
 #include "compete/TournamentScene.h"
 
-#include "cards/HandFinderManager.h"
 #include "compete/BracketView.h"
 #include "core/Localization.h"
 #include "core/Player.h"
@@ -9,6 +8,7 @@
 #include "ui/SimpleHeader.h"
 #include "ui/TarqActivityIndicator.h"
 #include "ui/WarningView.h"
+#include "ui/newgame.h"
 #include "ui/pictures.h"
 
 #include <algorithm>
@@ -36,10 +36,6 @@ std::string_view announcementOf(TournamentState stage) {
     case TournamentState::Final: break;
     }
     return "TOUR_FINAL";
-}
-
-void startTournamentMatch() {
-    navigation().showTable(GameType::Tournament, HandFinderManager::findDealOrder(1), {});
 }
 
 } // namespace
@@ -149,7 +145,7 @@ void TournamentScene::tournamentNewStageIsAvailable(TournamentState stage) {
 void TournamentScene::goToGame() {
     addBusyOverlay(*this, "ACT_ESTAB", overlayZOrder);
     closeWarning(true);
-    run(after(shortestConnecting + randomReal(), startTournamentMatch));
+    run(after(shortestConnecting + randomReal(), newgame::startTournamentMatch));
 }
 
 // The ways out

@@ -1,5 +1,6 @@
 #include "table/GameScene.h"
 
+#include "compete/SelectBetScreen.h"
 #include "core/Player.h"
 #include "core/SoundPlayer.h"
 #include "services/ThirdPartyManager.h"
@@ -28,7 +29,7 @@ int rewardOf(const GameState& state) {
     switch (state.gameType) {
     case GameType::DrawThree: return 40;
     case GameType::WinningDeal: return 50;
-    case GameType::Duel: return 2 * state.bet;
+    case GameType::Duel: return duelRewardFactor * state.bet;
     default: return 25;
     }
 }

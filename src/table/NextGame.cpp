@@ -1,6 +1,6 @@
 #include "table/NextGame.h"
 
-#include "cards/HandFinderManager.h"
+#include "compete/SelectBetScreen.h"
 #include "compete/TournamentObject.h"
 #include "core/Player.h"
 #include "services/InternetStatusChecker.h"
@@ -8,15 +8,17 @@
 #include "table/layers.h"
 #include "ui/Navigation.h"
 #include "ui/TarqActivityIndicator.h"
+#include "ui/newgame.h"
 
 namespace solitaire {
 namespace {
 
-/// A deal that can be won drawing three is kind to Draw One too.
-constexpr int classicDrawMode = 3;
-constexpr int duelDrawMode = 1;
-/// The balance never falls below it.
-constexpr int lowestStake = 50;
+void onDealReceived(const std::optional<ServerDeal>& deal, TarqActivityIndicator& overlay) {
+    if (deal)
+        newgame::startWinningDeal(*deal);
+    else
+        overlay.removeFromParent(true);
+}
 
 } // namespace
 
@@ -43,7 +45,7 @@ void NextGame::sameDeal(const std::vector<int>& order) {
 
 void NextGame::newDeal() {
     if (isClassic(state_.gameType))
-        dealClassicGame();
+        newgame::startClassicGame(state_.gameType);
     else if (state_.gameType == GameType::Duel)
         findOpponent();
     else if (state_.gameType == GameType::WinningDeal && !fetchWinningDeal())
@@ -51,23 +53,13 @@ void NextGame::newDeal() {
     ThirdPartyManager::showAdmobAd();
 }
 
-void NextGame::dealClassicGame() {
-    Player::getInstance().playerEnteredGame(state_.gameType, 0);
-    navigation().showTable(state_.gameType, HandFinderManager::findDealOrder(classicDrawMode), {});
-}
-
 void NextGame::findOpponent() {
     logInfo("user wants to play duel again");
+    // The balance never falls below the lowest stake.
     const bool covered = Player::getInstance().generalInfo.chip >= static_cast<std::uint64_t>(state_.bet);
+    const int stake = covered ? state_.bet : bets.front();
     addBusyOverlay(table_, "ACT_FINDO", layers::busyOverlay);
-    table_.run(
-        after(randomReal(0.7f, 1.5f), [this, stake = covered ? state_.bet : lowestStake] { startDuelDeal(stake); }));
-}
-
-void NextGame::startDuelDeal(int stake) {
-    navigation().showTable(GameType::Duel, HandFinderManager::findDealOrder(duelDrawMode),
-                           {{"bet", std::to_string(stake)}});
-    Player::getInstance().playerEnteredGame(GameType::Duel, stake);
+    table_.run(after(newgame::opponentSearchSeconds(), [stake] { newgame::startDuelDeal(stake); }));
 }
 
 bool NextGame::fetchWinningDeal() {
@@ -77,18 +69,9 @@ bool NextGame::fetchWinningDeal() {
         return false;
     }
     TarqActivityIndicator& overlay = addBusyOverlay(table_, "ACT_FETCH", layers::busyOverlay);
-    ServerHandler::requestDeal(overlay.whileAlive([this, &overlay](const std::optional<ServerDeal>& deal) {
-        if (deal)
-            onDealReceived(*deal);
-        else
-            overlay.removeFromParent(true);
-    }));
+    ServerHandler::requestDeal(
+        overlay.whileAlive([&overlay](const std::optional<ServerDeal>& deal) { onDealReceived(deal, overlay); }));
     return true;
-}
-
-void NextGame::onDealReceived(const ServerDeal& deal) {
-    navigation().showTable(GameType::WinningDeal, deal.cards, {{"score", std::to_string(deal.target)}});
-    Player::getInstance().playerEnteredGame(GameType::WinningDeal, 0);
 }
 
 } // namespace solitaire

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "services/ServerHandler.h"
 #include "table/GameState.h"
 
 namespace solitaire {
@@ -20,12 +19,9 @@ public:
     void newDeal();
 
 private:
-    void dealClassicGame();
     void findOpponent();
-    void startDuelDeal(int stake);
     /// False, and the table has left for the menu, without a connection.
     bool fetchWinningDeal();
-    void onDealReceived(const ServerDeal& deal);
 
     Node& table_;
     const GameState& state_;

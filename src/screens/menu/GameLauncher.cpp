@@ -1,36 +1,29 @@
 #include "screens/menu/GameLauncher.h"
 
-#include "cards/HandFinderManager.h"
 #include "compete/SelectBetScreen.h"
 #include "core/Player.h"
 #include "core/firstGameDeal.h"
 #include "services/stringhelper.h"
 #include "ui/Navigation.h"
+#include "ui/newgame.h"
 
 #include <utility>
 
 namespace solitaire {
 namespace {
 
-/// A deal that can be won by turning three cards at a time serves Draw One as well.
-constexpr int classicDrawMode = 3;
-constexpr int duelDrawMode = 1;
-
-void startClassicGame(GameType type) {
-    Player& player = Player::getInstance();
-    player.playerEnteredGame(type, 0);
-    const bool isFirstGame = type == GameType::DrawOne && player.singleInfo.matchPlayed == 1;
-    navigation().showTable(type,
-                           isFirstGame ? stringhelper::splitString(firstGameDeal, ',')
-                                       : HandFinderManager::findDealOrder(classicDrawMode),
-                           {});
+void launchClassicGame(GameType type) {
+    if (type == GameType::DrawOne && Player::getInstance().singleInfo.matchPlayed == 0)
+        newgame::startClassicGame(type, stringhelper::splitString(firstGameDeal, ','));
+    else
+        newgame::startClassicGame(type);
 }
 
 } // namespace
 
 void GameLauncher::launch(GameType type) {
     if (isClassic(type))
-        startClassicGame(type);
+        launchClassicGame(type);
     else if (isMatch(type))
         askForStake(type == GameType::Duel);
     else
@@ -40,15 +33,13 @@ void GameLauncher::launch(GameType type) {
 void GameLauncher::fetchWinningDeal() {
     launchIndicator_ = &addBusyOverlay(menu_, "ACT_FETCH", popupZOrder + 1);
     ServerHandler::requestDeal(
-        menu_.whileAlive([this](std::optional<ServerDeal> deal) { onWinningDealResponse(std::move(deal)); }));
+        menu_.whileAlive([this](const std::optional<ServerDeal>& deal) { onWinningDealResponse(deal); }));
 }
 
-void GameLauncher::onWinningDealResponse(std::optional<ServerDeal> deal) {
+void GameLauncher::onWinningDealResponse(const std::optional<ServerDeal>& deal) {
     removeIndicator(true);
-    if (!deal)
-        return;
-    navigation().showTable(GameType::WinningDeal, std::move(deal->cards), {{"score", std::to_string(deal->target)}});
-    Player::getInstance().playerEnteredGame(GameType::WinningDeal, 0);
+    if (deal)
+        newgame::startWinningDeal(*deal);
 }
 
 void GameLauncher::askForStake(bool isDuel) {
@@ -60,16 +51,14 @@ void GameLauncher::askForStake(bool isDuel) {
 void GameLauncher::goToSelectedGame(int stake, bool isDuel) {
     launchIndicator_ = &addBusyOverlay(menu_, isDuel ? "ACT_FINDO" : "ACT_FINDT", popupZOrder);
     if (isDuel)
-        menu_.run(after(randomReal(0.7f, 1.5f), [this, stake] { startDuelAfterDelay(stake); }));
+        menu_.run(after(newgame::opponentSearchSeconds(), [this, stake] { startDuelAfterDelay(stake); }));
     else
         menu_.run(after(static_cast<float>(randomInt(2, 5)), [this, stake] { startTournamentAfterDelay(stake); }));
 }
 
 void GameLauncher::startDuelAfterDelay(int stake) {
     removeIndicator(false);
-    navigation().showTable(GameType::Duel, HandFinderManager::findDealOrder(duelDrawMode),
-                           {{"bet", std::to_string(stake)}});
-    Player::getInstance().playerEnteredGame(GameType::Duel, stake);
+    newgame::startDuelDeal(stake);
 }
 
 void GameLauncher::startTournamentAfterDelay(int fee) {

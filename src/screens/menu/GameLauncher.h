@@ -20,7 +20,7 @@ public:
 
 private:
     void fetchWinningDeal();
-    void onWinningDealResponse(std::optional<ServerDeal> deal);
+    void onWinningDealResponse(const std::optional<ServerDeal>& deal);
     void askForStake(bool isDuel);
     void startDuelAfterDelay(int stake);
     void startTournamentAfterDelay(int fee);
