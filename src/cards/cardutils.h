@@ -1,4 +1,5 @@
-// The names of the card images in the deck that the player has chosen, and the hiding of buried cards.
+// The names of the card images in the deck that the player has chosen, and what every board that shows
+// cards has in common.
 #pragma once
 
 #include "cards/Card.h"
@@ -7,6 +8,16 @@
 #include <string_view>
 
 namespace solitaire::cardutils {
+
+/// A card's height over its width.
+constexpr float cardAspect = 1.39f;
+/// The action that takes a card to its place; a newer one replaces it.
+constexpr int moveActionTag = 1453;
+
+constexpr int restingZOrder(Place place) {
+    constexpr std::size_t zOrdersPerPile = 20;
+    return static_cast<int>(zOrdersPerPile * place.pile + place.index);
+}
 
 /// "A", "2" to "10", "J", "Q" or "K".
 std::string_view getValueString(int value);

@@ -77,13 +77,7 @@ void SelectBetScreen::addButtons() {
                .tag = 0,
                .zOrder = buttonZOrder},
               [this](TarqButton&) { onStartPressed(); });
-    addButton(*this,
-              {.frame = "btn_close_2.png",
-               .position = contentSize().at(1, 1) - Vec2{0.065f, 0.065f} * width,
-               .size = square(0.06f * width),
-               .tag = 1,
-               .zOrder = buttonZOrder},
-              [this](TarqButton&) { removeFromParent(); });
+    addCloseButton(0.06f, 0.065f);
 }
 
 std::string SelectBetScreen::rewardText() const {
@@ -110,7 +104,7 @@ void SelectBetScreen::showTooFewChips() {
     const auto [width, height] = contentSize();
     SimpleHeader& toast = addHeader(*this, "W_TYPE_5", {0, 0.9f * height, width, 0.1f * width}, toastZOrder);
     Label& text = toast.title();
-    nodeutils::set_width(text, std::min(text.boundingBox().width, 0.94f * width));
+    fitInto(text, {0.94f * width, text.boundingBox().height});
 
     const Action flash = sequence(fadeTo(0.25f, 255), delay(0.9f), fadeTo(0.25f, faint));
     toast.setOpacity(faint);

@@ -14,10 +14,8 @@ namespace solitaire {
 namespace {
 
 constexpr float cardWidthShare = 0.24f;
-constexpr float cardAspect = 1.39f;
 constexpr int counterOpacity = 150;
 constexpr int fountainOpacity = 155;
-constexpr int cardMoveTag = 1453;
 constexpr float cardMoveSeconds = 0.02f;
 
 constexpr float firstHintDelay = 2.5f;
@@ -45,10 +43,6 @@ float thinkingTime() {
     return beginnerDelay(Player::getInstance()) + randomReal(pause.shortest, pause.longest);
 }
 
-int zOrderOf(Place place) {
-    return static_cast<int>(20 * place.pile + place.index);
-}
-
 } // namespace
 
 SolitaireAIView::SolitaireAIView(Rect frame) {
@@ -70,7 +64,7 @@ void SolitaireAIView::initInterface(GameType type, std::vector<int> deck) {
 // The board
 
 Size SolitaireAIView::cardSize() const {
-    return Size{1, cardAspect} * (cardWidthShare * contentSize().width);
+    return Size{1, cardutils::cardAspect} * (cardWidthShare * contentSize().width);
 }
 
 Vec2 SolitaireAIView::fountainPosition(std::size_t pile) const {
@@ -97,7 +91,7 @@ void SolitaireAIView::addCards() {
     const Lines& lines = cardManager_.lines();
     for (std::size_t pile = 0; pile < lines.size(); ++pile) {
         for (std::size_t index = 0; index < lines[pile].size(); ++index) {
-            CardInterface& sprite = addChild(lines[pile][index]->interface, zOrderOf({pile, index}));
+            CardInterface& sprite = addChild(lines[pile][index]->interface, cardutils::restingZOrder({pile, index}));
             sprite.setPosition(piles::isFountain(pile) ? fountainPosition(pile) : offBoard);
             sprite.setShownSize(cardSize());
             sprite.setVisible(piles::isFountain(pile));
@@ -120,11 +114,12 @@ void SolitaireAIView::layOutFountain(std::size_t pile) {
     cardutils::hideUnseenObjects(fountain, 1);
     for (std::size_t index = 0; const Card* entry : fountain) {
         CardInterface& sprite = *entry->interface;
-        const int zOrder = zOrderOf({pile, index++});
+        const int zOrder = cardutils::restingZOrder({pile, index++});
         const auto restoreCardZOrder = [&sprite, zOrder] { sprite.setZOrder(zOrder); };
         sprite.setOpacity(fountainOpacity);
         sprite.setShownSize(sprite.contentSize() * (cardSize().height / sprite.contentSize().height));
-        sprite.restart(sequence(moveTo(cardMoveSeconds, fountainPosition(pile)), call(restoreCardZOrder)), cardMoveTag);
+        sprite.restart(sequence(moveTo(cardMoveSeconds, fountainPosition(pile)), call(restoreCardZOrder)),
+                       cardutils::moveActionTag);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "ui/newgame.h"
 #include "ui/pictures.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace solitaire {
@@ -72,7 +71,7 @@ void TournamentScene::addStatusBar() {
     const float width = contentSize().width;
     add<LayerColor>(statusBarColor, Rect{0, 0, width, 0.15f * width});
     status_ = &addLabelOfWidth(*this, localize("TOUR_WAIT"), Vec2{0.5f, 0.06f} * width, 0.6f * contentRect.width, 1);
-    statusScale_ = status_->scale().x;
+    statusHeight_ = status_->boundingBox().height;
 }
 
 void TournamentScene::addTopBar() {
@@ -87,7 +86,7 @@ void TournamentScene::addTopBar() {
 
 void TournamentScene::showStatus(std::string_view key) {
     status_->setText(localize(key));
-    status_->setScale(std::min(statusScale_, widestStatus * contentSize().width / status_->contentSize().width));
+    fitInto(*status_, {widestStatus * contentSize().width, statusHeight_});
 }
 
 void TournamentScene::showTournament() {

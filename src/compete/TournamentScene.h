@@ -50,7 +50,7 @@ private:
     TournamentObject& tournament_ = TournamentObject::getInstance();
     BracketView* bracket_ = nullptr;
     Label* status_ = nullptr;
-    float statusScale_ = 1;
+    float statusHeight_ = 0;
     WarningView* warning_ = nullptr;
 };
 

@@ -36,14 +36,7 @@ void ChoiceDialog::build(std::span<const Option> options) {
         ++code;
     }
 
-    const float side = closeSide * size.width;
-    addButton(*this,
-              {.frame = "btn_close_2.png",
-               .position = size.at(1, 1) - Vec2{side, side},
-               .size = square(side),
-               .tag = 1,
-               .zOrder = 2},
-              [this](TarqButton&) { removeFromParent(); });
+    addCloseButton(closeSide, closeSide);
 }
 
 void ChoiceDialog::onOptionPressed(int code) {

@@ -1,7 +1,6 @@
 #include "table/InfoLabel.h"
 
 #include "core/Localization.h"
-#include "table/captions.h"
 #include "table/layers.h"
 #include "ui/pictures.h"
 

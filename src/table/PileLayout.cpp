@@ -12,7 +12,7 @@ namespace solitaire {
 namespace {
 
 /// The deal runs under it too, so that a layout takes over from a deal that is still on its way.
-constexpr int moveActionTag = 1453;
+using cardutils::moveActionTag;
 constexpr int restWatchTag = 1454;
 
 constexpr std::size_t visibleInWaste = 4;

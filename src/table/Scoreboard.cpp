@@ -3,7 +3,6 @@
 #include "core/Localization.h"
 #include "core/timeconversion.h"
 #include "table/animation.h"
-#include "table/captions.h"
 #include "table/layers.h"
 #include "ui/pictures.h"
 

@@ -1,6 +1,7 @@
 #include "table/TableGeometry.h"
 
 #include "cards/Piles.h"
+#include "cards/cardutils.h"
 
 #include <algorithm>
 
@@ -8,7 +9,6 @@ namespace solitaire {
 namespace {
 
 constexpr float cardWidthShare = 0.138f;
-constexpr float cardAspect = 1.39f;
 constexpr float columnShare = 0.1428f;
 
 // Across, in columns as a right-handed player has them.
@@ -26,7 +26,6 @@ constexpr float slotRow = 2.25f;
 constexpr float closedStep = 0.15f;
 constexpr float extraOpenStep = 0.2f;
 
-constexpr int zOrdersPerPile = 20;
 constexpr float slideSeconds = 0.16f;
 constexpr float slowSlideSeconds = 0.25f;
 constexpr float slotStaggerSeconds = 0.01f;
@@ -66,7 +65,7 @@ void spreadDown(const TableGeometry& geometry, std::vector<CardSpot>& slot, std:
 
 Size TableGeometry::cardSize() const {
     const float width = cardWidthShare * table.width;
-    return {width, cardAspect * width};
+    return {width, cardutils::cardAspect * width};
 }
 
 float TableGeometry::columnUnit() const {
@@ -92,8 +91,7 @@ Rect TableGeometry::stockBox() const {
 std::vector<CardSpot> TableGeometry::spotsOf(std::size_t pile, std::size_t entries, std::size_t closedEntries) const {
     std::vector<CardSpot> spots;
     for (std::size_t index = 0; index < entries; ++index)
-        spots.push_back(
-            {baseOf(pile), zOrdersPerPile * static_cast<int>(pile) + static_cast<int>(index), slideSeconds});
+        spots.push_back({baseOf(pile), cardutils::restingZOrder({pile, index}), slideSeconds});
 
     if (pile == piles::waste)
         fanOut(*this, spots);

@@ -1,14 +1,7 @@
 #include "table/captions.h"
-
-#include "ui/nodeutils.h"
+#include "ui/pictures.h"
 
 namespace solitaire {
-
-void fitInto(Label& label, Size room) {
-    nodeutils::set_height(label, room.height);
-    if (label.boundingBox().width > room.width)
-        nodeutils::set_width(label, room.width);
-}
 
 TarqButton& addCaptionedButton(Node& parent, const ButtonLayout& layout, float captionWidth,
                                TarqButtonCallback callback) {

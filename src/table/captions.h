@@ -1,12 +1,9 @@
-// Texts that must keep to their room in every language, and the picture button with a caption under it.
+// The picture button with a caption under it, which the dialogs and the result screen share.
 #pragma once
 
 #include "ui/TarqButton.h"
 
 namespace solitaire {
-
-/// Scales the label to the room's height, or less if it would then be wider than the room.
-void fitInto(Label& label, Size room);
 
 /// The layout's title goes under the picture, no wider than `captionWidth`.
 TarqButton& addCaptionedButton(Node& parent, const ButtonLayout& layout, float captionWidth,

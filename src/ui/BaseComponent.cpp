@@ -3,6 +3,7 @@
 #include "core/colorutils.h"
 #include "ui/RoundedView.h"
 #include "ui/TarqBaseLayer.h"
+#include "ui/TarqButton.h"
 #include "ui/pictures.h"
 
 namespace solitaire {
@@ -41,6 +42,18 @@ void BaseComponent::addTitleBar(std::string title, float titleHeight) {
     const Rect bar{0, (1 - titleBarShare) * size.height, size.width, titleBarShare * size.height};
     panel_->add<DrawNode>().drawRoundedRect(bar, panelRadius, colorutils::getHeaderBgColor(), DrawNode::Corners::Top);
     addLabel(*this, std::move(title), size.at(0.5f, 0.93f), titleHeight * size.height);
+}
+
+void BaseComponent::addCloseButton(float side, float inset) {
+    const Size size = contentSize();
+    const auto onClosePressed = [this](TarqButton&) { removeFromParent(); };
+    addButton(*this,
+              {.frame = "btn_close_2.png",
+               .position = size.at(1, 1) - Vec2{inset, inset} * size.width,
+               .size = square(side * size.width),
+               .tag = 1,
+               .zOrder = 2},
+              onClosePressed);
 }
 
 void BaseComponent::addTouchHandler(bool modal) {

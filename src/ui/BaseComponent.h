@@ -38,6 +38,8 @@ protected:
     void buildFrame();
     /// Darkens the top of the panel and writes a title on it; the height is a share of the popup's.
     void addTitleBar(std::string title, float titleHeight);
+    /// The cross in the top right corner, which is the plain removal. Both figures are shares of the popup's width.
+    void addCloseButton(float side, float inset);
     void addTouchHandler(bool modal);
 
     /// A touch that no child took has ended here, in the scene's space. Not told once the popup is closing.

@@ -46,8 +46,7 @@ void TarqButton::isTouchable(bool touchable, bool dim) {
 void TarqButton::createTitle(std::string text) {
     const Size room = contentSize() * titleShare;
     title_ = &addLabel(*this, std::move(text), contentSize().center(), room.height);
-    if (title_->boundingBox().width > room.width)
-        nodeutils::set_width(*title_, room.width);
+    fitInto(*title_, room);
 }
 
 void TarqButton::setTitleWithImage(std::string text, std::string_view iconFrame) {

@@ -20,6 +20,12 @@ Label& addLabelOfWidth(Node& parent, std::string text, Vec2 position, float widt
     return label;
 }
 
+void fitInto(Label& label, Size room) {
+    nodeutils::set_height(label, room.height);
+    if (label.boundingBox().width > room.width)
+        nodeutils::set_width(label, room.width);
+}
+
 Sprite& addSprite(Node& parent, std::string_view frame, Vec2 position, Size size, int zOrder) {
     Sprite& sprite = parent.addChild(std::make_shared<Sprite>(frame), zOrder);
     nodeutils::set_bounds(sprite, anchor::middle, position, size, true);

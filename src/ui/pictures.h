@@ -11,6 +11,8 @@ namespace solitaire {
 Label& addLabel(Node& parent, std::string text, Vec2 position, float height, int zOrder = 0);
 /// The same, as high as it comes out at this width.
 Label& addLabelOfWidth(Node& parent, std::string text, Vec2 position, float width, int zOrder = 0);
+/// Scales the label to the room's height, or less if it would then be wider than the room.
+void fitInto(Label& label, Size room);
 
 Sprite& addSprite(Node& parent, std::string_view frame, Vec2 position, Size size, int zOrder = 0);
 
