@@ -48,7 +48,7 @@ bool AppDelegate::launched() {
 void AppDelegate::enteredBackground() {
     bgTime_ = device().secondsSinceEpoch();
     director().stopAnimation();
-    if (auto* table = root_->childByName<GameScene>("gameScene"))
+    if (auto* table = root_->childByName<GameScene>(GameScene::nodeName))
         table->saveGame();
     else
         GameScene::removeSavedGame();
@@ -61,9 +61,9 @@ void AppDelegate::enteringForeground() {
     if (secondsAway <= harmlessSecondsAway)
         return;
     if (root_->gameState() == GAME_STATE::GS_GAME) {
-        if (auto* table = root_->childByName<GameScene>("gameScene"))
+        if (auto* table = root_->childByName<GameScene>(GameScene::nodeName))
             table->timeElapsedInBg(secondsAway);
-    } else if (auto* bracket = root_->childByName<TournamentScene>("tournamentScene")) {
+    } else if (auto* bracket = root_->childByName<TournamentScene>(TournamentScene::nodeName)) {
         bracket->timeElapsedInBg(secondsAway);
     }
 }

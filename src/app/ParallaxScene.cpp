@@ -2,7 +2,6 @@
 
 #include "compete/TournamentScene.h"
 #include "core/colorutils.h"
-#include "engine/io/UserDefaults.h"
 #include "screens/MenuScene.h"
 #include "screens/OptionsScene.h"
 #include "screens/ProfileScene.h"
@@ -25,7 +24,7 @@ ParallaxScene::ParallaxScene()
     : background_(add<LayerColor>(colorutils::appBGColor())), seasonalLayer_(add<SpringLayer>()) {
     background_.setName("bg_color");
     seasonalLayer_.setName("parallaxLayer");
-    seasonalLayer_.setVisible(userDefaults().getBool("WinterEnabled", true));
+    seasonalLayer_.setVisible(MenuScene::isSceneryOn());
 }
 
 void ParallaxScene::setGameState(GAME_STATE state, std::shared_ptr<Node> screen) {

@@ -6,6 +6,7 @@
 #include "engine/io/UserDefaults.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "screens/review/IncentivizedReview.h"
+#include "screens/reward/DailyStreak.h"
 #include "services/Host.h"
 #include "services/ThirdPartyManager.h"
 
@@ -45,9 +46,10 @@ void preload::preload() {
 void preload::clearAllKeys() {
     for (const char* owned : {"bg11", "bg12", "deck4", "skin2", "skin3"})
         userDefaults().setBool(owned, false);
-    for (const char* number : {"skin_color", "background", "FirstDayRewardTime", "ConsecutiveDayCount"})
+    for (const char* number : {"skin_color", "background"})
         userDefaults().setInt(number, 0);
     userDefaults().setInt("selectedDeck1", 2);
+    DailyStreak{}.save();
 }
 
 } // namespace solitaire

@@ -41,7 +41,7 @@ std::string_view announcementOf(TournamentState stage) {
 
 std::shared_ptr<TournamentScene> TournamentScene::createScene(int fee) {
     auto screen = std::make_shared<TournamentScene>();
-    screen->setName("tournamentScene");
+    screen->setName(std::string(nodeName));
     if (fee != keepTournamentFee)
         TournamentObject::getInstance().fee = fee;
     ThirdPartyManager::logScreen("TournamentScreen");

@@ -16,6 +16,8 @@ class WarningView;
 
 class TournamentScene final : public TarqBaseLayer, private TournamentDelegate, private Observer {
 public:
+    static constexpr std::string_view nodeName = "tournamentScene";
+
     /// The fee has been charged already; `keepTournamentFee` on the way back from a match.
     static std::shared_ptr<TournamentScene> createScene(int fee);
     TournamentScene();

@@ -2,8 +2,8 @@
 
 #include "core/Player.h"
 #include "engine/io/UserDefaults.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
+#include "screens/menu/ModeButton.h"
 #include "screens/menu/SpringSwitch.h"
 #include "services/InternetStatusChecker.h"
 #include "services/ServerHandler.h"
@@ -37,7 +37,7 @@ MenuScene::MenuScene() : buttons_(addMenuButtons(*this, [this](TarqButton& butto
     if (isConnectedToInternet())
         checkDailyReward();
 
-    const bool sceneryOn = userDefaults().getBool(sceneryKey, true);
+    const bool sceneryOn = isSceneryOn();
     addSeasonalSwitch(sceneryOn);
     addSpecialEffectToLogo(sceneryOn);
     run(after(houseAdDelay, [this] { showHouseAd(); }));
@@ -56,16 +56,16 @@ void MenuScene::onExit() {
 void MenuScene::buttonPressed(TarqButton& button) {
     using enum MenuTag;
     switch (static_cast<MenuTag>(button.tag())) {
-    case DrawOne: return launch(GameType::DrawOne);
-    case DrawThree: return launch(GameType::DrawThree);
-    case WinningDeal: return launch(GameType::WinningDeal);
-    case Duel: return launch(GameType::Duel);
-    case Tournament: return launch(GameType::Tournament);
+    case DrawOne:
+    case DrawThree:
+    case WinningDeal:
+    case Duel:
+    case Tournament: return launch(modeButtons[button.tag()].type);
     case FreeChips: return ThirdPartyManager::showChartboostAd();
     case Profile: return navigation().showProfile();
     case Chips: return navigation().showStore(true);
     case Store: return navigation().showStore(false);
-    case Options: spriteFrames().loadAtlas("options_menu.plist"); return navigation().showOptions();
+    case Options: return navigation().showOptions();
     case Logo: return popups_.showCredits();
     case Info: return popups_.togglePricePreview();
     }
@@ -113,6 +113,10 @@ void MenuScene::onServerTimeResponse(std::optional<int> minutes) {
     const Scene* root = director().runningScene();
     if (auto* menu = root ? root->childByName<MenuScene>(nodeName) : nullptr)
         menu->dailyReward_.show(streak, *minutes);
+}
+
+bool MenuScene::isSceneryOn() {
+    return userDefaults().getBool(sceneryKey, true);
 }
 
 void MenuScene::addSeasonalSwitch(bool on) {

@@ -19,6 +19,9 @@ public:
     static constexpr std::string_view nodeName = "menuScene";
 
     static std::shared_ptr<MenuScene> createScene(MenuMode mode);
+    /// As the player left the seasonal switch.
+    static bool isSceneryOn();
+
     MenuScene();
 
     void buttonPressed(TarqButton& button);

@@ -7,6 +7,7 @@
 #include "core/colorutils.h"
 #include "core/nameutils.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "screens/counters.h"
 #include "screens/titlebar.h"
 #include "services/ThirdPartyManager.h"
 #include "ui/Navigation.h"
@@ -20,7 +21,6 @@ enum SwitchTag { leftHandSwitch, soundSwitch };
 enum PickerTag { deckPicker, backgroundPicker };
 constexpr int colorSelectorTag = 4320;
 
-constexpr int skinCount = 4;
 constexpr int firstDeck = 1;
 
 // Shares of the layer's width
@@ -43,14 +43,6 @@ constexpr std::array switches{
 
 const PlayerPreferenceInfo& preferences() {
     return Player::getInstance().preferenceInfo;
-}
-
-int indexOrFirst(int stored, int count) {
-    return stored >= 0 && stored < count ? stored : 0;
-}
-
-void leaveForMenu() {
-    navigation().showMenu(MenuMode::Plain);
 }
 
 } // namespace
@@ -103,7 +95,7 @@ void OptionsScene::initOptions() {
 void OptionsScene::addColorSelector() {
     std::vector<Color> swatches;
     std::vector<int> locked;
-    for (int skin = 0; skin < skinCount; ++skin) {
+    for (int skin = 0; skin < catalogue::skinCount; ++skin) {
         swatches.push_back(colorutils::getSkinColor(skin));
         if (catalogue::isLocked({ItemKind::Skin, skin}))
             locked.push_back(skin);
@@ -114,7 +106,7 @@ void OptionsScene::addColorSelector() {
     auto& selector = add<TarqRadioButton>(Rect{0.2f * width, 0.82f * height, 0.6f * width, barHeight * width});
     selector.delegate = this;
     selector.setTag(colorSelectorTag);
-    selector.initOptions(swatches, indexOrFirst(preferences().skin, skinCount));
+    selector.initOptions(swatches, indexOrFirst(preferences().skin, catalogue::skinCount));
     selector.addDisabledForIndices(locked);
 }
 
@@ -158,7 +150,7 @@ void OptionsScene::addBuyButton(Sprite& preview, Item item, float widthShare) {
 // What the controls report
 
 bool OptionsScene::radioButtonSelected(int index) {
-    if (index < 0 || index >= skinCount)
+    if (index < 0 || index >= catalogue::skinCount)
         return false;
     const Item skin{ItemKind::Skin, index};
     if (!catalogue::isLocked(skin))

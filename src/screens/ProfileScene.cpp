@@ -6,10 +6,10 @@
 #include "core/nameutils.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/scene/TextField.h"
+#include "screens/counters.h"
 #include "screens/profile/HelpView.h"
 #include "screens/profile/PlayerStatView.h"
 #include "screens/titlebar.h"
-#include "ui/Navigation.h"
 #include "ui/TarqButton.h"
 #include "ui/pictures.h"
 
@@ -34,8 +34,7 @@ int indexOfAvatar(std::string_view name) {
 
 const std::string& pickedAvatar() {
     const auto& avatars = nameutils::avatars();
-    const int stored = userDefaults().getInt(avatarKey);
-    return avatars[stored >= 0 && stored < std::ssize(avatars) ? stored : 0];
+    return avatars[indexOrFirst(userDefaults().getInt(avatarKey), std::ssize(avatars))];
 }
 
 } // namespace
@@ -96,7 +95,7 @@ void ProfileScene::addNameField() {
 
 void ProfileScene::leave() {
     Player::getInstance().changeNameAndAvatar(nameField_->text(), pickedAvatar());
-    navigation().showMenu(MenuMode::Plain);
+    leaveForMenu();
 }
 
 // The panels

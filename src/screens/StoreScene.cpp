@@ -5,8 +5,6 @@
 #include "core/Player.h"
 #include "core/SoundPlayer.h"
 #include "core/nameutils.h"
-#include "engine/app/Device.h"
-#include "engine/io/UserDefaults.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/ScrollView.h"
 #include "screens/store/ShopItem.h"
@@ -29,10 +27,6 @@ constexpr float rowMargin = 0.02f;
 constexpr Size rowSize{0.96f, 0.53f};
 
 constexpr std::array purchaseSounds{SoundNames::Purchase, SoundNames::Purchase2, SoundNames::Purchase3};
-
-void leaveForMenu() {
-    navigation().showMenu(MenuMode::Plain);
-}
 
 } // namespace
 
@@ -73,8 +67,7 @@ StoreScene::StoreScene() {
     for (const Row& row : rows)
         addRow(row);
 
-    // The menu marks the store as new until it has been opened in this version of the app.
-    userDefaults().setBool(device().appVersion, false);
+    catalogue::markSeen();
 }
 
 void StoreScene::onExit() {

@@ -1,5 +1,6 @@
 #include "screens/titlebar.h"
 
+#include "ui/Navigation.h"
 #include "ui/TarqButton.h"
 
 namespace solitaire {
@@ -12,6 +13,10 @@ SimpleHeader& addTitleBar(Node& screen, std::string_view titleKey, float height,
         {.frame = "btn_close.png", .position = size.at(1, 1) - square(height).center(), .size = square(0.8f * height)},
         [close = std::move(close)](TarqButton&) { close(); });
     return header;
+}
+
+void leaveForMenu() {
+    navigation().showMenu(MenuMode::Plain);
 }
 
 } // namespace solitaire

@@ -7,4 +7,7 @@ namespace solitaire {
 
 SimpleHeader& addTitleBar(Node& screen, std::string_view titleKey, float height, std::function<void()> close);
 
+/// Where such a screen leads when it is closed.
+void leaveForMenu();
+
 } // namespace solitaire

@@ -79,7 +79,7 @@ GameScene::GameScene(GameType type, std::unique_ptr<CardManager> board)
           pileLayout_.keepFountainsVisible();
           hudButtons_.dimAllButExit();
       }) {
-    setName("gameScene");
+    setName(std::string(nodeName));
     cardManager_->delegate = this;
     InternetStatusChecker::getInstance().attach(*this);
     background_.showPicture(Player::getInstance().preferenceInfo.background);

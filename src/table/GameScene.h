@@ -27,6 +27,8 @@ class GameScene final : public TarqBaseLayer,
                         public InternetObserver,
                         public OptionsDelegate {
 public:
+    static constexpr std::string_view nodeName = "gameScene";
+
     /// An empty deck gives a random deal.
     static std::shared_ptr<GameScene> createScene(GameType type, std::vector<int> deck, GameParameters parameters);
     /// Null when no usable game is saved.

@@ -3,9 +3,8 @@
 #include "core/Localization.h"
 #include "core/Player.h"
 #include "core/nameutils.h"
-#include "engine/app/Device.h"
-#include "engine/io/UserDefaults.h"
 #include "screens/menu/ModeButton.h"
+#include "screens/store/catalogue.h"
 #include "services/ThirdPartyManager.h"
 #include "ui/nodeutils.h"
 #include "ui/pictures.h"
@@ -18,8 +17,6 @@ constexpr float cornerSide = 0.12f;
 constexpr float cornerInset = 0.084f;
 constexpr float profileSide = 0.15f;
 constexpr float profileInset = 0.096f;
-
-constexpr int colorThemeCount = 4;
 
 void addOnlineLabel(TarqBaseLayer& menu) {
     const float width = menu.contentRect.width;
@@ -41,17 +38,8 @@ void addFreeChipsCaption(TarqButton& button, Size size) {
     addLabel(button, localize("FC_CHIP"), size.at(0.9f, 0.35f), 0.4f * size.height).setAnchor(anchor::left);
 }
 
-/// What is left to buy. Once the store has been seen in this version of the app, nothing in it is new.
-int newItemCount() {
-    if (!userDefaults().getBool(device().appVersion, true))
-        return 0;
-    const PlayerItemInfo& owned = Player::getInstance().playerItemInfo;
-    return nameutils::backgroundCount + nameutils::deckCount + colorThemeCount -
-           static_cast<int>(owned.skins.size() + owned.decks.size() + owned.backgrounds.size());
-}
-
 void addStoreBadge(TarqButton& button, Size size) {
-    const int count = newItemCount();
+    const int count = catalogue::newItemCount();
     if (count <= 0)
         return;
     Sprite& badge = addSprite(button, "ic_notification.png", size.at(0.7f, 0.24f), size * 0.7f);

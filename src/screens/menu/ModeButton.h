@@ -1,6 +1,8 @@
-// The five mode buttons: where they lie and what is written under them, on the menu and in the fee preview.
+// The five mode buttons: where they lie and what is written under them, on the menu and in the fee preview. The
+// profile's tabs follow them.
 #pragma once
 
+#include "core/GameType.h"
 #include "engine/base/Geometry.h"
 #include "screens/menu/MenuTag.h"
 #include "services/Prelude.h"
@@ -32,6 +34,7 @@ constexpr Vec2 placeInRow(const ModeRow& row, float across, Rect content) {
 
 struct ModeButton {
     MenuTag tag;
+    GameType type;
     std::string_view frame;
     std::string_view titleKey;
     ModeRow row;
@@ -44,13 +47,14 @@ struct ModeButton {
 };
 
 // clang-format off
-constexpr std::array modeButtons{
-    ModeButton{MenuTag::DrawOne,     "btn_draw_one.png",     "GT_D1",   classicRow, 0.3f, "",   "25"},
-    ModeButton{MenuTag::DrawThree,   "btn_draw_three.png",   "GT_D3",   classicRow, 0.7f, "",   "40"},
-    ModeButton{MenuTag::WinningDeal, "btn_winning_deal.png", "GT_WD",   onlineRow,  0.2f, "",   "50"},
-    ModeButton{MenuTag::Duel,        "btn_duel.png",         "GT_DUEL", onlineRow,  0.5f, "50", "2x"},
-    ModeButton{MenuTag::Tournament,  "btn_tournament.png",   "GT_TOUR", onlineRow,  0.8f, "50", "8x"},
-};
+/// In the order of their tags.
+constexpr std::array<ModeButton, 5> modeButtons{{
+    {MenuTag::DrawOne,     GameType::DrawOne,     "btn_draw_one.png",     "GT_D1",   classicRow, 0.3f, "",   "25"},
+    {MenuTag::DrawThree,   GameType::DrawThree,   "btn_draw_three.png",   "GT_D3",   classicRow, 0.7f, "",   "40"},
+    {MenuTag::WinningDeal, GameType::WinningDeal, "btn_winning_deal.png", "GT_WD",   onlineRow,  0.2f, "",   "50"},
+    {MenuTag::Duel,        GameType::Duel,        "btn_duel.png",         "GT_DUEL", onlineRow,  0.5f, "50", "2x"},
+    {MenuTag::Tournament,  GameType::Tournament,  "btn_tournament.png",   "GT_TOUR", onlineRow,  0.8f, "50", "8x"},
+}};
 // clang-format on
 
 } // namespace solitaire

@@ -2,32 +2,17 @@
 
 #include "core/Localization.h"
 #include "engine/io/UserDefaults.h"
+#include "screens/counters.h"
+#include "screens/menu/ModeButton.h"
 #include "ui/TarqBaseLayer.h"
 #include "ui/pictures.h"
 
 #include <algorithm>
-#include <array>
 
 namespace solitaire {
 namespace {
 
 constexpr std::string_view lastTabKey = "statHelpIndex";
-
-struct Tab {
-    GameType mode;
-    const char* icon;
-    const char* titleKey;
-};
-
-// clang-format off
-constexpr std::array tabs{
-    Tab{GameType::DrawOne,     "btn_draw_one.png",     "GT_D1"},
-    Tab{GameType::DrawThree,   "btn_draw_three.png",   "GT_D3"},
-    Tab{GameType::WinningDeal, "btn_winning_deal.png", "GT_WD"},
-    Tab{GameType::Duel,        "btn_duel.png",         "GT_DUEL"},
-    Tab{GameType::Tournament,  "btn_tournament.png",   "GT_TOUR"},
-};
-// clang-format on
 
 // Shares of the panel's height
 constexpr float firstRow = 0.85f;
@@ -42,8 +27,7 @@ constexpr float smallestGap = 0.06f;
 ModePanel::ModePanel(Rect frame) : LayerColor(transparent, frame) {}
 
 int ModePanel::lastTappedTab() {
-    const int stored = userDefaults().getInt(lastTabKey);
-    return stored >= 0 && stored < std::ssize(tabs) ? stored : 0;
+    return indexOrFirst(userDefaults().getInt(lastTabKey), std::ssize(modeButtons));
 }
 
 void ModePanel::initOptions(int tab) {
@@ -65,9 +49,9 @@ void ModePanel::addRow() {
 void ModePanel::addTabBar(int selected) {
     std::vector<std::string> icons;
     std::vector<std::string> titles;
-    for (const Tab& tab : tabs) {
-        icons.emplace_back(tab.icon);
-        titles.push_back(localize(tab.titleKey));
+    for (const ModeButton& mode : modeButtons) {
+        icons.emplace_back(mode.frame);
+        titles.push_back(localize(mode.titleKey));
     }
     auto& bar = add<TarqNavigationBar>(Rect{0, 0, contentSize().width, 0.15f * contentRectFor(visibleSize()).width});
     bar.initOptions(icons, titles, selected);
@@ -75,7 +59,7 @@ void ModePanel::addTabBar(int selected) {
 }
 
 void ModePanel::fillForStat(int tab) {
-    const std::vector<Row> rows = rowsFor(tabs.at(tab).mode);
+    const std::vector<Row> rows = rowsFor(modeButtons[std::min<std::size_t>(tab, modeButtons.size() - 1)].type);
     while (labels_.size() < rows.size())
         addRow();
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -1,6 +1,9 @@
 #include "screens/store/catalogue.h"
 
 #include "core/Player.h"
+#include "core/nameutils.h"
+#include "engine/app/Device.h"
+#include "engine/io/UserDefaults.h"
 #include "services/ThirdPartyManager.h"
 #include "ui/WarningView.h"
 
@@ -84,6 +87,18 @@ void select(Item item) {
     Player& player = Player::getInstance();
     player.preferenceInfo.*rangeOf(item.kind).choice = item.number;
     player.save();
+}
+
+int newItemCount() {
+    if (!userDefaults().getBool(device().appVersion, true))
+        return 0;
+    const PlayerItemInfo& owned = Player::getInstance().playerItemInfo;
+    return nameutils::backgroundCount + nameutils::deckCount + skinCount -
+           static_cast<int>(owned.skins.size() + owned.decks.size() + owned.backgrounds.size());
+}
+
+void markSeen() {
+    userDefaults().setBool(device().appVersion, false);
 }
 
 } // namespace solitaire::catalogue

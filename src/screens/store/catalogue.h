@@ -22,6 +22,8 @@ namespace catalogue {
 /// Holds the previews of all items.
 constexpr std::string_view atlas = "options_menu.plist";
 
+constexpr int skinCount = 4;
+
 /// All other items of the kind are free.
 std::array<Item, 2> forSale(ItemKind kind);
 int price(ItemKind kind);
@@ -39,6 +41,10 @@ void warnOfShortage(TarqBaseLayer& screen);
 
 /// Stores the item as the player's choice of its kind.
 void select(Item item);
+
+/// What is left to buy, until the store has been seen in this version of the app; then nothing in it is new.
+int newItemCount();
+void markSeen();
 
 } // namespace catalogue
 } // namespace solitaire
