@@ -83,18 +83,19 @@ void MenuScene::onKeyReleased() {
         return;
     if (++backPressCount_ == 2)
         director().end();
-    run(after(secondsToConfirmExit, [this] { backPressCount_ = 0; }));
+    const auto resetBackPressCount = [this] { backPressCount_ = 0; };
+    run(after(secondsToConfirmExit, resetBackPressCount));
 }
 
 void MenuScene::update() {
     // From the scale at rest: the present one may be that of another pulse, or of a press.
-    const Vec2 rest = buttons_.chips.baseScale();
-    buttons_.chips.restart(
+    const Vec2 rest = buttons_.chipsButton.baseScale();
+    buttons_.chipsButton.restart(
         sequence(scaleTo(0.4f, rest * 1.2f), call([this] { refreshChipsLabel(); }), scaleTo(0.3f, rest)), pulseTag);
 }
 
 void MenuScene::refreshChipsLabel() {
-    buttons_.chips.setTitleWithImage(std::to_string(Player::getInstance().generalInfo.chip), coinFrame);
+    buttons_.chipsButton.setTitleWithImage(std::to_string(Player::getInstance().generalInfo.chip), coinFrame);
 }
 
 void MenuScene::checkDailyReward() {
@@ -133,11 +134,11 @@ void MenuScene::onWinterSwitchChanged(bool on) {
 }
 
 void MenuScene::addSpecialEffectToLogo(bool /*sceneryOn*/) {
-    if (buttons_.logo.childByName("trees"))
+    if (buttons_.logoButton.childByName("trees"))
         return;
-    const Size logo = buttons_.logo.contentSize();
+    const Size logo = buttons_.logoButton.contentSize();
     const Size size = Size{0.732f * logo.width, 0.194f * logo.height} * 1.33f;
-    Sprite& trees = addSprite(buttons_.logo, "logo_trees.png", logo.at(0.5f, 0.58f), size, -1);
+    Sprite& trees = addSprite(buttons_.logoButton, "logo_trees.png", logo.at(0.5f, 0.58f), size, -1);
     trees.setAnchor(anchor::bottom);
     trees.setName("trees");
 }

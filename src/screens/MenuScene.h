@@ -57,7 +57,7 @@ private:
     MenuButtons buttons_;
     MenuPopups popups_{*this};
     GameLauncher launcher_{*this};
-    MenuAds ads_{*this, buttons_.freeChips};
+    MenuAds ads_{*this, buttons_.freeChipsButton};
     DailyReward dailyReward_{*this, [this] { checkDailyReward(); }};
     int backPressCount_ = 0;
 };

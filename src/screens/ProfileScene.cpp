@@ -112,7 +112,7 @@ TarqButton& ProfileScene::addPanelButton(Panel panel, std::string_view frame, fl
     const Rect bar = sectionHeader_->boundingBox();
     return addButton(*this,
                      {.frame = frame, .position = {x, bar.center().y}, .size = square(0.8f * bar.height), .tag = panel},
-                     [this, panel](TarqButton&) { slideTo(panel); });
+                     [this](TarqButton& button) { buttonPressed(button); });
 }
 
 void ProfileScene::openPanel(Panel panel, float x, int tab) {
@@ -129,7 +129,8 @@ void ProfileScene::openPanel(Panel panel, float x, int tab) {
     statisticsButton_->isTouchable(help, !help);
 }
 
-void ProfileScene::slideTo(Panel panel) {
+void ProfileScene::buttonPressed(const TarqButton& button) {
+    const auto panel = static_cast<Panel>(button.tag());
     // Each panel comes in from the side of its button.
     const float side = panel == Panel::Help ? contentSize().width : -contentSize().width;
     panel_->stopAllActions();

@@ -36,7 +36,7 @@ private:
     TarqButton& addPanelButton(Panel panel, std::string_view frame, float x);
 
     void openPanel(Panel panel, float x, int tab);
-    void slideTo(Panel panel);
+    void buttonPressed(const TarqButton& button);
     void leave();
 
     TextField* nameField_ = nullptr;

@@ -20,25 +20,26 @@ const Card* lowestTopCard(const Lines& lines) {
 
 void AutoComplete::offer(bool available) {
     const bool shown = available && !autoCompleting_ && !board_.isWon();
-    if (shown && !button_)
+    if (shown && !autoCompleteButton_)
         addOfferButton();
-    if (button_) {
-        button_->setVisible(shown);
-        button_->isTouchable(shown, false);
+    if (autoCompleteButton_) {
+        autoCompleteButton_->setVisible(shown);
+        autoCompleteButton_->isTouchable(shown, false);
     }
 }
 
 std::optional<float> AutoComplete::bottomOfOffer() const {
-    return button_ && button_->isVisible() ? std::optional(button_->boundingBox().y) : std::nullopt;
+    return autoCompleteButton_ && autoCompleteButton_->isVisible() ? std::optional(autoCompleteButton_->boundingBox().y)
+                                                                   : std::nullopt;
 }
 
 void AutoComplete::addOfferButton() {
-    button_ = &addButton(table_,
-                         {.frame = "bttn_auto_complete.png",
-                          .position = table_.contentSize().at(0.5f, 0.22f),
-                          .size = Size{0.8f, 0.2f} * table_.contentRect.width,
-                          .title = localize("GAME_AUTOC")},
-                         [this](TarqButton&) { onAutoCompletePressed(); });
+    autoCompleteButton_ = &addButton(table_,
+                                     {.frame = "bttn_auto_complete.png",
+                                      .position = table_.contentSize().at(0.5f, 0.22f),
+                                      .size = Size{0.8f, 0.2f} * table_.contentRect.width,
+                                      .title = localize("GAME_AUTOC")},
+                                     [this](TarqButton&) { onAutoCompletePressed(); });
 }
 
 void AutoComplete::onAutoCompletePressed() {

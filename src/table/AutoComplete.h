@@ -27,7 +27,7 @@ private:
     TarqBaseLayer& table_;
     CardManager& board_;
     std::function<void()> accepted_;
-    TarqButton* button_ = nullptr;
+    TarqButton* autoCompleteButton_ = nullptr;
     bool autoCompleting_ = false;
 };
 

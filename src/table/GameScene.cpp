@@ -55,10 +55,10 @@ void logLook(bool hasPicture) {
 
 // Setting up
 
-std::shared_ptr<GameScene> GameScene::createScene(GameType type, std::vector<int> deck, GameParameters parameters) {
+std::shared_ptr<GameScene> GameScene::createScene(GameType type, std::vector<int> deck, GameParameters params) {
     auto table = std::make_shared<GameScene>(type, std::make_unique<CardManager>());
     ThirdPartyManager::logScreen("GameScreen");
-    table->startNewGame(std::move(deck), std::move(parameters));
+    table->startNewGame(std::move(deck), std::move(params));
     return table;
 }
 
@@ -96,13 +96,13 @@ void GameScene::onExit() {
         removeSavedGame();
 }
 
-void GameScene::startNewGame(std::vector<int> deck, GameParameters parameters) {
+void GameScene::startNewGame(std::vector<int> deck, GameParameters params) {
     SoundPlayer::playSound(SoundNames::ShuffleCards);
     if (state_.gameType == GameType::Duel)
-        state_.bet = toNumber(parameters["bet"]);
+        state_.bet = toNumber(params["bet"]);
     if (state_.gameType == GameType::WinningDeal) {
-        state_.scoreToBeat = toNumber(parameters["score"]);
-        infoLabel_.showTarget(parameters["score"]);
+        state_.scoreToBeat = toNumber(params["score"]);
+        infoLabel_.showTarget(params["score"]);
     }
     cardManager_->placeCardsForGame(state_.gameType, std::move(deck));
     if (isMatch(state_.gameType))
@@ -155,16 +155,18 @@ void GameScene::listen() {
 
     // The stock is pressed where it belongs, and in front of the cards: its own may still be flying in, and the one
     // just drawn may not have left yet.
-    const auto onStock = [this](const Touch& touch) {
-        return pileLayout_.geometry().stockBox().contains(touch.location);
-    };
-    addChild(std::make_shared<Node>(), layers::stockPad).listenForTouches({.began = onStock, .ended = ended});
+    const auto onTouchBegan = [this](const Touch& touch) { return isOnStock(touch); };
+    addChild(std::make_shared<Node>(), layers::stockPad).listenForTouches({.began = onTouchBegan, .ended = ended});
+}
+
+bool GameScene::isOnStock(const Touch& touch) const {
+    return pileLayout_.geometry().stockBox().contains(touch.location);
 }
 
 void GameScene::onTouchEnded(const Touch& touch) {
     if (state_.wonAlone())
         showWinScreen();
-    else if (pileLayout_.geometry().stockBox().contains(touch.location) && !autoComplete_.isRunning())
+    else if (isOnStock(touch) && !autoComplete_.isRunning())
         cardManager_->distroCardPressed();
 }
 
@@ -289,18 +291,26 @@ void GameScene::gameEnded() {
 void GameScene::classicGameEnded() {
     removeSavedGame();
     hudButtons_.dimAllButExit();
-    run(after(celebrationDelay, [this] { animation::waterfall(cardManager_->lines(), [this] { showWinScreen(); }); }));
+    run(after(celebrationDelay, [this] { onClassicWon(); }));
+}
+
+void GameScene::onClassicWon() {
+    animation::waterfall(cardManager_->lines(), [this] { showWinScreen(); });
 }
 
 void GameScene::winningDealEnded() {
     infoLabel_.showWinningDealResult(state_.wonAlone());
     if (state_.wonAlone())
-        run(after(celebrationDelay, [this] { animation::caroussel(cardManager_->lines()); }));
+        run(after(celebrationDelay, [this] { onWinningDealWon(); }));
     else
         Player::getInstance().updatePlayerStats(state_.gameType, state_.score, state_.moveCount, state_.secondCount,
                                                 false, 0);
     hudButtons_.centreExit();
     hudButtons_.hideAllButExit();
+}
+
+void GameScene::onWinningDealWon() {
+    animation::caroussel(cardManager_->lines());
 }
 
 void GameScene::showWinScreen() {

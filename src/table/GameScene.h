@@ -30,7 +30,7 @@ public:
     static constexpr std::string_view nodeName = "gameScene";
 
     /// An empty deck gives a random deal.
-    static std::shared_ptr<GameScene> createScene(GameType type, std::vector<int> deck, GameParameters parameters);
+    static std::shared_ptr<GameScene> createScene(GameType type, std::vector<int> deck, GameParameters params);
     /// Null when no usable game is saved.
     static std::shared_ptr<GameScene> createForSavedGame();
     /// A table without cards; the two above deal or restore them.
@@ -87,12 +87,13 @@ public:
 private:
     void onExit() override;
 
-    void startNewGame(std::vector<int> deck, GameParameters parameters);
+    void startNewGame(std::vector<int> deck, GameParameters params);
     void loadSavedGame(const SavedBoard& saved);
     void addOpponent(const std::vector<int>& deck);
     void configureButtonsForGameType();
 
     void listen();
+    bool isOnStock(const Touch& touch) const;
     void onTouchEnded(const Touch& touch);
     void onKeyReleased();
     void buttonPressed(HudButton button);
@@ -101,7 +102,9 @@ private:
     void replay();
 
     void classicGameEnded();
+    void onClassicWon();
     void winningDealEnded();
+    void onWinningDealWon();
     void exitScreenReturned(int code);
     void replayScreenReturned(bool sameDeal);
     void winScreenReturned(int code);

@@ -43,20 +43,35 @@ Action bounces(Vec2 start, float cardWidth) {
         bezierTo(1, {x(2.7f), low}, {x(4), low}, {x(4), 30}));
 }
 
-/// `depth` is the number of cards that lie on this one. `landed` hears the number of each copy.
-void pour(const Card& card, int fountain, int depth, const std::function<void(int copy)>& landed) {
+struct WaterfallCopy {
+    Sprite* sprite;
+    Node* original;
+    int number;    ///< Among the copies of its card.
+    int cardIndex; ///< In its fountain.
+};
+
+void onWaterfallCopyDone(const WaterfallCopy& copy, const std::function<void()>& finished) {
+    copy.sprite->removeFromParent();
+    if (copy.number == 1)
+        copy.original->setVisible(false);
+    if (copy.number == copiesPerCard - 1 && copy.cardIndex == 1)
+        finished();
+}
+
+/// `depth` is the number of cards that lie on this one.
+void pour(const Card& card, int fountain, int index, int depth, const std::function<void()>& finished) {
     CardInterface& original = *card.interface;
     original.setZOrder(layers::celebratingCards - depth);
     const std::string face = cardutils::getFaceName(card.value, card.type);
     const Action flight = bounces(original.position(), original.shownSize().width);
-
     for (int number = 0; number < copiesPerCard; ++number) {
-        Sprite& copy = addSprite(*original.parent(), face, original.position(), original.shownSize(),
-                                 layers::waterfallCopies - zOrdersPerCard * depth - number);
-        copy.setVisible(false);
+        Sprite& sprite = addSprite(*original.parent(), face, original.position(), original.shownSize(),
+                                   layers::waterfallCopies - zOrdersPerCard * depth - number);
+        sprite.setVisible(false);
+        const WaterfallCopy copy{&sprite, &original, number, index};
         const int beat = 1 + number + beatsPerCard * depth + beatsPerFountain * fountain;
-        copy.run(sequence(delay(beatSeconds * static_cast<float>(beat)), show(), flight,
-                          call([landed, number] { landed(number); }), removeSelf()));
+        sprite.run(sequence(delay(beatSeconds * static_cast<float>(beat)), show(), flight,
+                            call([copy, finished] { onWaterfallCopyDone(copy, finished); })));
     }
 }
 
@@ -71,12 +86,7 @@ void waterfall(const Lines& lines, const std::function<void()>& finished) {
     uncoverFountains(lines);
     forEachFountainCard(lines, [&](const Card& card, int fountain, int index) {
         const int depth = static_cast<int>(lines[fountain].size()) - 1 - index;
-        pour(card, fountain, depth, [original = card.interface.get(), index, finished](int copy) {
-            if (copy == 1)
-                original->setVisible(false);
-            if (copy == copiesPerCard - 1 && index == 1)
-                finished();
-        });
+        pour(card, fountain, index, depth, finished);
     });
 }
 

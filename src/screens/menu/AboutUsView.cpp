@@ -41,13 +41,14 @@ void AboutUsView::initOptions() {
     for (const Line& credit : credits)
         addLabel(*this, credit.text, size.at(0.5f, credit.up), 0.06f * size.height);
 
+    const auto exitButtonPressed = [this](TarqButton&) { removeFromParent(true); };
     addButton(*this,
               {.frame = "btn_exit.png",
                .position = Vec2{0.5f, 0.12f} * size.width,
                .size = square(0.15f * size.width),
                .tag = 0,
                .zOrder = 2},
-              [this](TarqButton&) { removeFromParent(true); });
+              exitButtonPressed);
 }
 
 void AboutUsView::clicked(Vec2 location) {

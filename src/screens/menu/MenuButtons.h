@@ -12,9 +12,9 @@ constexpr int infoButtonZOrder = 4000;
 
 /// The buttons that change while the menu is showing.
 struct MenuButtons {
-    TarqButton& chips;
-    TarqButton& logo;
-    TarqButton& freeChips;
+    TarqButton& chipsButton;
+    TarqButton& logoButton;
+    TarqButton& freeChipsButton;
 };
 
 MenuButtons addMenuButtons(TarqBaseLayer& menu, const TarqButtonCallback& pressed);
