@@ -24,7 +24,7 @@ public:
 
 private:
     template <class Dialog>
-    Dialog& addDialog(std::function<void(int code)> returned);
+    Dialog& addDialog(std::function<void(int code)>&& returned);
 
     TarqBaseLayer& table_;
 };
