@@ -3,6 +3,7 @@
 #include "compete/SelectBetScreen.h"
 #include "core/firstGameDeal.h"
 #include "services/stringhelper.h"
+#include "table/GameScene.h"
 
 namespace solitaire {
 namespace {
@@ -51,6 +52,14 @@ TEST_F(GameLauncherTest, OnlyTheVeryFirstDrawOneGameHasTheFixedDealAndClassicGam
     EXPECT_EQ(player().singleInfo.matchPlayed, 2U);
     EXPECT_EQ(player().tripleInfo.matchPlayed, 2U);
     EXPECT_EQ(chips(), 400U);
+}
+
+TEST_F(GameLauncherTest, GoingStraightToAGameDealsAtRandomAndCountsNothing) {
+    menu().goToGame(GameType::DrawThree);
+    const CardManager& board = screen<GameScene>()->cardManager();
+    EXPECT_EQ(board.gameType(), GameType::DrawThree);
+    EXPECT_EQ(board.findInconsistency(), std::nullopt);
+    EXPECT_TRUE(player() == PlayerRecord{});
 }
 
 TEST_F(GameLauncherTest, OfflineTheOnlineModesOnlyWarn) {
