@@ -5,6 +5,7 @@
 #include "engine/io/UserDefaults.h"
 #include "table/GameScene.h"
 #include "table/WinScreen.h"
+#include "ui/TarqActivityIndicator.h"
 
 namespace solitaire {
 namespace {
@@ -63,7 +64,7 @@ void Ledger::open() {
     rated_ = hasRated();
     screen_.reset();
     state_ = GS_NONE;
-    won_ = paid_ = false;
+    owed_ = paid_ = false;
 }
 
 void Ledger::audit() {
@@ -91,8 +92,8 @@ void Ledger::charge(const std::string& kind, std::int64_t price) {
 // Games
 
 void Ledger::screenChanged() {
-    EXPECT_TRUE(paid_ || !won_) << "a won game was left without its reward";
-    won_ = paid_ = false;
+    EXPECT_TRUE(paid_ || !owed_) << "a won game was left without its reward";
+    owed_ = paid_ = false;
 
     const auto chargeEntry = [this](const std::string& kind, int stake) {
         EXPECT_THAT(stake, testing::AnyOf(50, 250, 1000));
@@ -112,7 +113,8 @@ void Ledger::screenChanged() {
 }
 
 void Ledger::auditTable(const GameScene& table) {
-    won_ = isWonAlone(table);
+    // Whoever waits for another deal has given this one up, even if auto-complete still finishes it.
+    owed_ = isWonAlone(table) && !game_.find<TarqActivityIndicator>();
     if (paid_ || !table.gameState().gameOver)
         return;
     if (table.gameState().gameType == GameType::Tournament)
@@ -123,7 +125,7 @@ void Ledger::auditTable(const GameScene& table) {
 
 void Ledger::auditWin(const GameScene& table) {
     const CardManager& board = table.cardManager();
-    EXPECT_TRUE(table.aiView() ? leadsRival(table) : won_) << "a game that was not won was paid";
+    EXPECT_TRUE(table.aiView() ? leadsRival(table) : isWonAlone(table)) << "a game that was not won was paid";
     const auto [reward, best] = termsOf(board.gameType(), stake_, record_);
     book(modeLabel(board.gameType()) + std::string(" won"), reward + 20 * recordsSet(board, best));
     paid_ = true;

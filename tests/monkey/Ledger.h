@@ -52,7 +52,7 @@ private:
     int stake_ = 0;
     int matchesOfTournament_ = 0;
     /// Of the table that is showing.
-    bool won_ = false;
+    bool owed_ = false;
     bool paid_ = false;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 /// The monkey goes on until it has been everywhere, which takes it a fraction of this.
 constexpr long patience = 200'000;
-constexpr long eventsPerReport = 2'500;
+constexpr long eventsPerReport = 25'000;
 
 long setting(const char* variable, long fallback) {
     const char* text = std::getenv(variable);
@@ -46,8 +46,7 @@ TEST_F(MonkeyTest, GetsEverywhereAndBreaksNothing) {
     for (; !HasFailure() && (events < leastEvents || hasMoreToFind()); ++events) {
         monkey.act();
         if (events % eventsPerReport == 0 && events > 0)
-            std::cout << events << " events so far; still to find: " << testing::PrintToString(unseen())
-                      << testing::PrintToString(unbooked()) << std::endl;
+            std::cout << events << " events so far" << std::endl;
     }
 
     std::cout << events << " events with seed " << seed << '\n';
