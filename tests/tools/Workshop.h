@@ -35,7 +35,7 @@ protected:
     std::map<std::string, Frame> frames(const fs::path& atlas) const;
     Image png(const fs::path& path) const;
     /// A pixel of a frame, counted from its top left.
-    Pixel pixel(const fs::path& atlas, const std::string& frame, int x, int y) const;
+    Pixel pixel(const fs::path& atlas, const std::string& name, int x, int y) const;
 
     fs::path root;
     BuildSettings settings;

@@ -20,6 +20,7 @@ struct Order {
 void declare(CLI::App& parser, Order& order, const std::vector<Shot>& shots) {
     Look& look = order.look;
     std::vector<std::string> names;
+    names.reserve(shots.size());
     for (const Shot& shot : shots)
         names.push_back(shot.name);
     const auto setSize = [&look](const std::pair<int, int>& size) { look.size = {size.first, size.second}; };

@@ -189,8 +189,8 @@ Action spawn(std::vector<Action> actions) {
     });
 }
 
-Action repeatForever(Action action) {
-    return Action([round = action, fresh = std::move(action)](Playback& playback, float seconds) mutable -> LeftOver {
+Action repeatForever(const Action& action) {
+    return Action([round = action, fresh = action](Playback& playback, float seconds) mutable -> LeftOver {
         while (const LeftOver left = round.advance(playback, seconds)) {
             round = fresh;
             // A round that takes no time at all runs once a frame.

@@ -43,7 +43,7 @@ Action animate(std::vector<std::string> frames, float secondsPerFrame);
 Action sequence(std::vector<Action> actions);
 /// Together, stepped in the order given, until the longest ends.
 Action spawn(std::vector<Action> actions);
-Action repeatForever(Action action);
+Action repeatForever(const Action& action);
 
 template <class... More>
 Action sequence(Action first, Action second, More... more) {
