@@ -1,6 +1,7 @@
 #include "BitmapFont.h"
 
 #include "BuildError.h"
+#include "GlyphShadow.h"
 
 #include <cmath>
 #include <iomanip>
@@ -36,6 +37,7 @@ std::uint32_t code(char32_t character) {
 
 BitmapFont::BitmapFont(const FontRecipe& recipe, double pixelsPerPoint)
     : name_(recipe.typeface.stem()), em_(recipe.em * pixelsPerPoint), space_(recipe.space * pixelsPerPoint),
+      shadow_(static_cast<int>(std::lround(recipe.shadow * pixelsPerPoint))),
       lineHeight_(static_cast<int>(std::lround(recipe.lineHeight * pixelsPerPoint))),
       characters_(recipe.characters.begin(), recipe.characters.end()) {
     Typeface typeface(recipe.typeface, em_, recipe.features);
@@ -57,7 +59,7 @@ void BitmapFont::drawGlyphs(Typeface& typeface, const FontRecipe& recipe) {
                     << code(character);
             throw BuildError(recipe.source, problem.str());
         }
-        glyphs_.push_back(withMargin(*glyph));
+        glyphs_.push_back(withMargin(withShadow(*glyph, shadow_)));
         if (isSpace(character))
             glyphs_.back().advance = space_;
     }

@@ -31,6 +31,7 @@ private:
     std::string name_;
     double em_;
     double space_;
+    int shadow_;
     int lineHeight_;
     int base_ = 0; ///< From the top of the line down to the baseline.
     std::vector<char32_t> characters_;

@@ -10,13 +10,14 @@ namespace assetbuilder {
 namespace {
 
 void readSettings(const RecipeStep& step, const fs::path& typefaceFolder, FontRecipe& recipe) {
-    step.allowOnly({"typeface", "line", "em", "space", "features"});
+    step.allowOnly({"typeface", "line", "em", "space", "shadow", "features"});
     recipe.typeface = typefaceFolder / step.text("typeface");
     if (!fs::is_regular_file(recipe.typeface))
         step.fail("there is no typeface " + recipe.typeface.string());
     recipe.lineHeight = step.number("line", 4, 256);
     recipe.em = step.number("em", 4, 256);
     recipe.space = step.number("space", 1, 256, recipe.em / 4);
+    recipe.shadow = step.number("shadow", 0, 16, 0);
     recipe.features = split(step.text("features", ""), ",");
 }
 

@@ -15,6 +15,7 @@ struct FontRecipe {
     double lineHeight = 0; ///< In points.
     double em = 0;         ///< In points.
     double space = 0;      ///< The width between words, in points.
+    double shadow = 0;     ///< How far it falls, in points.
     std::vector<std::string> features;
     std::set<char32_t> characters;
     std::set<char32_t> reduced; ///< Small capitals that are drawn from their capitals.
