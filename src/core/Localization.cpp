@@ -39,6 +39,28 @@ constexpr texts::Text figures[] = {
     {"HELP_50", "50"}, {"HELP_100", "100"}, {"HELP_200", "200"}, {"HELP_300", "300"},
 };
 
+/// The phone shows these, in a typeface of its own.
+bool isNotification(std::string_view key) {
+    return key == "DAILY_NOTIFICATION" || key == "DAILY_DONT_MISS";
+}
+
+/// The game's typeface has small capitals, in which an i has no dot. To a Turkish reader that is another letter.
+std::string withDottedI(std::string_view text) {
+    constexpr std::string_view combiningDotAbove = "\u0307";
+    std::string dotted;
+    for (const char byte : text) {
+        dotted += byte;
+        if (byte == 'i')
+            dotted += combiningDotAbove;
+    }
+    return dotted;
+}
+
+std::string asWritten(const texts::Text& text, Language language) {
+    return language == Language::Turkish && !isNotification(text.key) ? withDottedI(text.value)
+                                                                      : std::string(text.value);
+}
+
 } // namespace
 
 Localization& Localization::getInstance() {
@@ -48,7 +70,7 @@ Localization& Localization::getInstance() {
 std::string Localization::localize(std::string_view key) {
     const auto& values = getInstance().values_;
     const auto found = values.find(key);
-    return found != values.end() ? std::string(found->second) : std::string();
+    return found != values.end() ? found->second : std::string();
 }
 
 std::string Localization::localize(std::string_view key, std::string_view argument) {
@@ -74,7 +96,7 @@ void Localization::fillValuesForLanguage(Language language) {
     values_.clear();
     for (const texts::Table table : {translation->table(), texts::Table(figures)})
         for (const texts::Text& text : table)
-            values_.emplace(text.key, text.value);
+            values_.emplace(text.key, asWritten(text, language));
 }
 
 void Localization::initialize() {

@@ -32,7 +32,7 @@ private:
     void initialize();
 
     Language language_ = Language::English;
-    std::unordered_map<std::string_view, std::string_view> values_;
+    std::unordered_map<std::string_view, std::string> values_;
 };
 
 inline std::string localize(std::string_view key) {

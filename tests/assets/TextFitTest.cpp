@@ -2,6 +2,7 @@
 #include "screenshots/shots.h"
 #include "ui/BaseComponent.h"
 #include "ui/SimpleHeader.h"
+#include "ui/TarqNavigationBar.h"
 #include "ui/TarqPickerView.h"
 
 namespace solitaire {
@@ -31,9 +32,12 @@ bool liesAcross(Rect inner, Rect outer) {
     return inner.x >= outer.x && inner.right() <= outer.right();
 }
 
-/// The long kind of button, which bears its title; a round one has it underneath.
-bool isBar(const Node& node) {
-    return isA<TarqButton>(node) && node.worldBox().width > 2 * node.worldBox().height;
+/// What a label is written on: its long button (a round one has its title underneath), its tab, or else its sheet.
+const Node& groundOf(const Label& label, const Stage& stage) {
+    const Node& holder = *label.parent();
+    if (isA<TarqButton>(holder) && holder.worldBox().width > 2 * holder.worldBox().height)
+        return holder;
+    return isA<TarqNavigationBar>(holder) ? *stage.findSprite("activeNavBar.png") : sheetOf(label);
 }
 
 bool isInPicker(const Node& node) {
@@ -53,9 +57,7 @@ void expectTextsToFit(const Stage& stage) {
             continue;
         const Rect ink = inkOf(*label);
         const Node& sheet = sheetOf(*label);
-        const Node& holder = *label->parent();
-        EXPECT_TRUE(liesAcross(ink, sheet.worldBox())) << label->text() << " leaves its panel";
-        EXPECT_TRUE(!isBar(holder) || liesAcross(ink, holder.worldBox())) << label->text() << " leaves its button";
+        EXPECT_TRUE(liesAcross(ink, groundOf(*label, stage).worldBox())) << label->text() << " leaves its place";
         for (const Label* other : seen)
             EXPECT_FALSE(&sheetOf(*other) == &sheet && ink.intersects(inkOf(*other)))
                 << label->text() << " runs into " << other->text();

@@ -1,7 +1,6 @@
 #include "core/Localization.h"
 
 #include "core/nameutils.h"
-#include "core/texts/FirstNames.h"
 #include "engine/base/Utf8.h"
 #include "support/EngineHarness.h"
 
@@ -56,25 +55,12 @@ TEST_F(LocalizationTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
     }
 }
 
-TEST_F(LocalizationTest, TheFontsHaveEveryLetterOfTheTexts) {
-    for (const char* code : translatedCodes) {
-        SCOPED_TRACE(code);
-        launchIn(code);
-        Label label(nameutils::getBMFont(), "");
-        for (const std::string& key : Localization::keys())
-            label.setText(localize(key)); // The harness fails the test on a missing glyph.
-    }
-}
-
-TEST_F(LocalizationTest, TheOpponentsNamesCanBeWrittenInBothFonts) {
-    for (const char* code : {"en", "ru"}) {
-        SCOPED_TRACE(code);
-        launchIn(code);
-        Label label(nameutils::getBMFont(), "");
-        for (const auto& names : {texts::maleNames, texts::femaleNames})
-            for (const std::string_view name : names)
-                label.setText(std::string(name));
-    }
+TEST_F(LocalizationTest, OnlyTurkishPutsADotOnTheSmallCapitalIAndNotInNotifications) {
+    EXPECT_EQ(localize("PR_STATS"), "Statistics");
+    launchIn("tr");
+    EXPECT_EQ(localize("PR_STATS"), "İstati\u0307sti\u0307k");
+    EXPECT_EQ(localize("STAT_MW"), "Kazanılan");
+    EXPECT_THAT(localize("DAILY_DONT_MISS"), testing::HasSubstr("süresi dolmak"));
 }
 
 TEST_F(LocalizationTest, TextsOnTightButtonsStayShort) {

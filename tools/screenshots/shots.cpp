@@ -1,7 +1,6 @@
 #include "screenshots/shots.h"
 
 #include "compete/SelectRadioButton.h"
-#include "screens/profile/ModePanel.h"
 #include "screens/review/RateView.h"
 #include "ui/WarningView.h"
 #include "ui/seasons/HaloweenLayer.h"
@@ -55,14 +54,6 @@ Steps bracketAfter(std::vector<bool> wins, const char* announcementKey) {
         stage.playTournamentMatches(wins);
         stage.await(announcementKey);
         stage.advance(1);
-    };
-}
-
-Steps profileTab(int index) {
-    return [index](Stage& stage) {
-        const Rect bar = stage.find<TarqNavigationBar>()->worldBox();
-        stage.tap(bar.at((static_cast<float>(index) + 0.5f) / 5, 0.5f));
-        stage.advance(0.6f);
     };
 }
 
@@ -149,12 +140,12 @@ std::vector<Shot> allShots() {
         {"store-end",               menu(MenuTag::Chips) + wait(1)},
         {"options",                 menu(MenuTag::Options)},
         {"profile",                 profile},
-        {"profile-draw-three",      profile + profileTab(1)},
-        {"profile-winning-deal",    profile + profileTab(2)},
-        {"profile-duel",            profile + profileTab(3)},
-        {"profile-tournament",      profile + profileTab(4)},
+        {"profile-draw-three",      profile + tap("btn_draw_three.png")},
+        {"profile-winning-deal",    profile + tap("btn_winning_deal.png")},
+        {"profile-duel",            profile + tap("btn_duel.png")},
+        {"profile-tournament",      profile + tap("btn_tournament.png")},
         {"help",                    help},
-        {"help-tournament",         help + profileTab(4)},
+        {"help-tournament",         help + tap("btn_tournament.png")},
         {"table-draw-one",          classicGame},
         {"table-draw-one-late",     table(DrawOne, lateMoves)},
         {"table-draw-three",        table(DrawThree, earlyMoves)},

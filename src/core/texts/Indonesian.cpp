@@ -42,7 +42,7 @@ Table indonesian() {
         {"GAME_TIME", "Waktu: %s"},
         {"GAME_MOVE", "Gerak: %s"},
         {"GAME_LOST", "Kalah"},
-        {"GAME_HINT", "Tiada Saran"},
+        {"GAME_HINT", "Tak Ada Saran"},
         {"GAME_WON", "Menang"},
         {"GAME_YC", "Waktumu %s detik"},
         {"GAME_RC", "Waktu lawan %s detik"},

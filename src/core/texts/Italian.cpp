@@ -120,10 +120,10 @@ Table italian() {
         {"RS_EXIT", "Esci"},
         {"PPV_FREE", "Gratis"},
         {"WS_RECORD", "Record!"},
-        {"WS_YOU_HAVE", "Hai"},
-        {"IR_GET_FREE", "Votaci e ricevi GETTONI gratis :)"},
+        {"WS_YOU_HAVE", "Il tuo saldo"},
+        {"IR_GET_FREE", "Valutaci e ricevi GETTONI gratis :)"},
         {"IR_NO_THANKS", "No, grazie"},
-        {"IR_RATE_US", "Votaci"},
+        {"IR_RATE_US", "Valuta"},
     };
     return table;
 }

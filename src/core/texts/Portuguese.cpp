@@ -8,7 +8,7 @@ Table portuguese() {
         {"W_TYPE_1", "Você vai sair do torneio. Seu progresso será perdido!"},
         {"W_TYPE_2", "Você vai sair do duelo. A aposta não será devolvida!"},
         {"W_TYPE_3", "Você vai sair do jogo. Seu progresso será perdido!"},
-        {"W_TYPE_4", "É preciso conexão à Internet!"},
+        {"W_TYPE_4", "É preciso ter conexão com a Internet!"},
         {"W_TYPE_5", "Você não tem fichas suficientes!"},
         {"W_TYPE_6", "Sua sessão expirou!"},
         {"W_TYPE_7", "Quer mesmo jogar de novo?"},
@@ -20,7 +20,7 @@ Table portuguese() {
         // Modes, waiting and tournament stages
         {"GT_D1", "Uma carta"},
         {"GT_D3", "Três cartas"},
-        {"GT_WD", "Mão ganhável"},
+        {"GT_WD", "Com solução"},
         {"GT_DUEL", "Duelo"},
         {"GT_TOUR", "Torneio"},
         {"GT_WATCH", "Ganhe 50 fichas"},
@@ -51,7 +51,7 @@ Table portuguese() {
         // Statistics
         {"STAT_MP", "Partidas"},
         {"STAT_MW", "Vitórias"},
-        {"STAT_BS", "Máx. pontos"},
+        {"STAT_BS", "Melhor pontuação"},
         {"STAT_BM", "Mín. lances"},
         {"STAT_BT", "Melhor tempo"},
         {"STAT_DP", "Duelos"},

@@ -20,7 +20,7 @@ Table russian() {
         // Modes, waiting and tournament stages
         {"GT_D1", "По одной"},
         {"GT_D3", "По три"},
-        {"GT_WD", "Решаемая"},
+        {"GT_WD", "Верный шанс"},
         {"GT_DUEL", "Дуэль"},
         {"GT_TOUR", "Турнир"},
         {"GT_WATCH", "Получить 50 фишек"},
@@ -44,7 +44,7 @@ Table russian() {
         {"GAME_LOST", "Поражение"},
         {"GAME_HINT", "Нет ходов"},
         {"GAME_WON", "Победа"},
-        {"GAME_YC", "Вам осталось %s сек."},
+        {"GAME_YC", "У вас %s сек."},
         {"GAME_RC", "У соперника %s сек."},
         {"GAME_AUTOC", "Автосбор"},
 
@@ -53,7 +53,7 @@ Table russian() {
         {"STAT_MW", "Побед"},
         {"STAT_BS", "Лучший счёт"},
         {"STAT_BM", "Мин. ходов"},
-        {"STAT_BT", "Мин. время"},
+        {"STAT_BT", "Лучшее время"},
         {"STAT_DP", "Дуэлей"},
         {"STAT_DW", "Побед"},
         {"STAT_TP", "Потрачено"},

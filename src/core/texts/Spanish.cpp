@@ -20,7 +20,7 @@ Table spanish() {
         // Modes, waiting and tournament stages
         {"GT_D1", "Una carta"},
         {"GT_D3", "Tres cartas"},
-        {"GT_WD", "Mano ganable"},
+        {"GT_WD", "Con solución"},
         {"GT_DUEL", "Duelo"},
         {"GT_TOUR", "Torneo"},
         {"GT_WATCH", "Gana 50 fichas"},
@@ -51,7 +51,7 @@ Table spanish() {
         // Statistics
         {"STAT_MP", "Partidas"},
         {"STAT_MW", "Victorias"},
-        {"STAT_BS", "Máx. puntos"},
+        {"STAT_BS", "Mejor puntuación"},
         {"STAT_BM", "Mín. jugadas"},
         {"STAT_BT", "Mejor tiempo"},
         {"STAT_DP", "Duelos"},
@@ -71,8 +71,8 @@ Table spanish() {
         {"HELP_INT", "Requiere Internet"},
         {"HELP_YES", "Sí"},
         {"HELP_NO", "No"},
-        {"HELP_T1", "1er premio"},
-        {"HELP_T2", "2do premio"},
+        {"HELP_T1", "Campeón"},
+        {"HELP_T2", "Finalista"},
 
         // Daily reward
         {"DAILY_TITLE", "Premio diario"},

@@ -5,10 +5,10 @@ namespace solitaire::texts {
 Table turkish() {
     static constexpr Text table[] = {
         // Warnings
-        {"W_TYPE_1", "Turnuvadan ayrılıyorsun. İlerlemen kaybolacak!"},
-        {"W_TYPE_2", "Düellodan ayrılıyorsun. Bahsin iade edilmeyecek!"},
-        {"W_TYPE_3", "Oyundan ayrılıyorsun. İlerlemen kaybolacak!"},
-        {"W_TYPE_4", "İnternet bağlantısı gerekli!"},
+        {"W_TYPE_1", "Turnuvadan çıkarsan ilerlemen kaybolacak!"},
+        {"W_TYPE_2", "Düellodan çıkarsan bahsin iade edilmeyecek!"},
+        {"W_TYPE_3", "Oyundan çıkarsan ilerlemen kaybolacak!"},
+        {"W_TYPE_4", "Bunun için internet bağlantısı gerekli!"},
         {"W_TYPE_5", "Yeterli jetonun yok!"},
         {"W_TYPE_6", "Oturumun sona erdi!"},
         {"W_TYPE_7", "Baştan oynamak istediğine emin misin?"},
@@ -24,7 +24,7 @@ Table turkish() {
         {"GT_DUEL", "Düello"},
         {"GT_TOUR", "Turnuva"},
         {"GT_WATCH", "50 Jeton Kazan"},
-        {"ACT_FETCH", "El Hazırlanıyor.."},
+        {"ACT_FETCH", "Kartlar Dağıtılıyor.."},
         {"ACT_FINDO", "Rakip Aranıyor.."},
         {"ACT_FINDT", "Turnuva Aranıyor.."},
         {"ACT_ESTAB", "Bağlantı Kuruluyor.."},
@@ -46,7 +46,7 @@ Table turkish() {
         {"GAME_WON", "Kazandın"},
         {"GAME_YC", "%s saniyen var"},
         {"GAME_RC", "Rakibin %s saniyesi var"},
-        {"GAME_AUTOC", "Oto Tamamla"},
+        {"GAME_AUTOC", "Tamamla"},
 
         // Statistics
         {"STAT_MP", "Oynanan"},
@@ -121,9 +121,9 @@ Table turkish() {
         {"PPV_FREE", "Bedava"},
         {"WS_RECORD", "Yeni Rekor"},
         {"WS_YOU_HAVE", "Bakiyen"},
-        {"IR_GET_FREE", "Bizi oyla, bedava JETON kazan :)"},
-        {"IR_NO_THANKS", "Hayır, Sağ Ol"},
-        {"IR_RATE_US", "Oy Ver"},
+        {"IR_GET_FREE", "Puan ver, bedava JETON kazan :)"},
+        {"IR_NO_THANKS", "Şimdi Değil"},
+        {"IR_RATE_US", "Puan Ver"},
     };
     return table;
 }
