@@ -1,7 +1,9 @@
 #include "compete/SelectRadioButton.h"
 
 #include "core/colorutils.h"
+#include "engine/scene/DrawNode.h"
 #include "ui/RoundedView.h"
+#include "ui/ornaments.h"
 
 namespace solitaire {
 namespace {
@@ -21,8 +23,11 @@ void SelectRadioButton::createSelectedIndex(int index) {
     const Rect chosen = segment(index);
     const Size markerSize{chosen.width - 2 * markerInset, chosen.height - 2 * markerInset};
     auto& track = add<RoundedView>(cornerRadius, contentSize(), trackColor);
-    tick_ = &track.addChild(std::make_shared<RoundedView>(cornerRadius, markerSize, colorutils::appBGColor()),
-                            markerZOrder);
+    auto& marker = track.addChild(std::make_shared<DrawNode>(), markerZOrder);
+    marker.setContentSize(markerSize);
+    marker.drawRoundedRect(Rect::of(markerSize), cornerRadius, colorutils::appBGColor());
+    addControlRim(marker, cornerRadius);
+    tick_ = &marker;
     tick_->setAnchor(anchor::middle);
     tick_->setPosition(chosen.center());
 }

@@ -12,6 +12,7 @@
 #include "services/ThirdPartyManager.h"
 #include "ui/Navigation.h"
 #include "ui/TarqButton.h"
+#include "ui/ornaments.h"
 #include "ui/pictures.h"
 
 namespace solitaire {
@@ -71,6 +72,8 @@ OptionsScene& OptionsScene::embedIn(Node& host, OptionsDelegate& delegate) {
     options->setFrame({0.1f * width, 0.1f * height, 0.8f * width, 0.8f * height});
     options->setFill(colorutils::appPopUpBGColor());
     options->setTag(embeddedTag);
+    addPanelRim(*options, options->contentSize(), 0, -1);
+    addPanelShade(*options);
     options->initOptions();
     return host.addChild(std::move(options), embeddedZOrder);
 }
@@ -108,6 +111,7 @@ void OptionsScene::addColorSelector() {
     selector.setTag(colorSelectorTag);
     selector.initOptions(swatches, indexOrFirst(preferences().skin, catalogue::skinCount));
     selector.addDisabledForIndices(locked);
+    addControlRim(selector);
 }
 
 void OptionsScene::addSwitches() {

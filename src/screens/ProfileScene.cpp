@@ -11,6 +11,7 @@
 #include "screens/profile/PlayerStatView.h"
 #include "screens/titlebar.h"
 #include "ui/TarqButton.h"
+#include "ui/ornaments.h"
 #include "ui/pictures.h"
 
 #include <algorithm>
@@ -89,8 +90,10 @@ void ProfileScene::addNameField() {
     nameField_->setText(Player::getInstance().generalInfo.name);
 
     const Rect text = nameField_->boundingBox();
-    add<LayerColor>(colorutils::appPopUpBGColor(),
-                    Rect{text.center().x - width / 2, text.y - nameMargin, width, text.height + 2 * nameMargin});
+    const Rect box{text.center().x - width / 2, text.y - nameMargin, width, text.height + 2 * nameMargin};
+    auto& ground = add<LayerColor>(colorutils::appPopUpBGColor(), box);
+    addControlRim(ground);
+    addPanelShade(ground);
 }
 
 void ProfileScene::leave() {

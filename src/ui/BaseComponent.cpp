@@ -4,6 +4,7 @@
 #include "ui/RoundedView.h"
 #include "ui/TarqBaseLayer.h"
 #include "ui/TarqButton.h"
+#include "ui/ornaments.h"
 #include "ui/pictures.h"
 
 namespace solitaire {
@@ -33,7 +34,9 @@ void BaseComponent::buildFrame() {
     addBackdrop();
     add<RoundedView>(shadowRadius, Size{size.width + 2 * shadowReach, size.height + 2 * shadowReach}, shadowColor)
         .setPosition({-shadowReach, -shadowReach});
+    addPanelRim(*this, size, panelRadius);
     panel_ = &add<RoundedView>(panelRadius, size, colorutils::appPopUpBGColor());
+    addPanelShade(*panel_);
     addTouchHandler(true);
 }
 

@@ -5,6 +5,7 @@
 #include "core/nameutils.h"
 #include "engine/scene/DrawNode.h"
 #include "ui/nodeutils.h"
+#include "ui/ornaments.h"
 
 namespace solitaire {
 namespace {
@@ -34,7 +35,7 @@ void TarqSwitchButton::initOptions(bool on, Tag tag, const Look& look) {
 
     auto& track = add<DrawNode>();
     track.drawRoundedRect(Rect::of(contentSize()), height / 2, look.track);
-    trackParts_ = {&track};
+    trackParts_ = {&track, &addControlRim(*this, height / 2)};
     auto& knob = addChild(std::make_shared<DrawNode>(), 1);
     knob.drawCircle({}, 0.4f * height, look.knob);
     knob.setPosition(knobCenter());

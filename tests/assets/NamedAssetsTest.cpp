@@ -49,7 +49,7 @@ std::string atlasAtHand(const std::string& source) {
     const std::map<std::string, std::string> atlases{
         {"SpringLayer", "spring_layer.plist"},   {"WinterLayer", "winter_layer.plist"},
         {"HaloweenLayer", "autumn_layer.plist"}, {"StoreScene", "options_menu.plist"},
-        {"OptionsScene", "options_menu.plist"},
+        {"OptionsScene", "options_menu.plist"},  {"ShopItem", "options_menu.plist"},
     };
     return atlases.contains(source) ? atlases.at(source) : "common_images.plist";
 }

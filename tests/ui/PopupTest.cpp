@@ -44,8 +44,11 @@ TEST_F(PopupTest, AWarningDimsTheWholeScreenAroundARoundedPanel) {
     screen.setFill(white);
     const Rect panel = warn(0).worldBox();
     EXPECT_THAT(panel, isNear(Rect{54, 345, 432, 270}));
-    EXPECT_EQ(pixelAt(panel.origin() + Vec2{8, 8}), colorutils::appPopUpBGColor());
-    EXPECT_LT(pixelAt(panel.origin() + Vec2{1, 1}).g, 70);
+    const int themeGreen = colorutils::appPopUpBGColor().g;
+    EXPECT_THAT(pixelAt(panel.at(0.5f, 0.2f)).g, testing::AllOf(testing::Gt(themeGreen / 2), testing::Le(themeGreen)));
+    const auto isRim = [this](Vec2 point) { return pixelAt(point).r > 100; };
+    EXPECT_TRUE(isRim(panel.origin() + Vec2{1, 1}));
+    EXPECT_FALSE(isRim(panel.origin() + Vec2{8, 8}));
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{539, 959}})
         EXPECT_THAT(pixelAt(corner), isNear(Color{31, 63, 95}));
 }

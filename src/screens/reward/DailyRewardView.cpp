@@ -14,6 +14,16 @@ namespace {
 constexpr std::array<std::string_view, rewardDayCount> dayKeys{"DAILY_1ST", "DAILY_2ND", "DAILY_3RD", "DAILY_4TH",
                                                                "DAILY_5TH"};
 constexpr Color collectedColor{0, 255, 0};
+constexpr Color rowColor{12, 10, 28, 60};
+constexpr Color todaysRowColor{168, 104, 20};
+constexpr float rowRadius = 10;
+
+/// In a popup of this size.
+Rect rowBox(int day, Size popup) {
+    const Size size{0.88f * popup.width, 0.11f * popup.height};
+    const Vec2 corner = popup.at(0.5f, 0.78f - 0.13f * static_cast<float>(day)) - size.center();
+    return {corner.x, corner.y, size.width, size.height};
+}
 
 struct Reminder {
     int id;
@@ -38,6 +48,7 @@ void scheduleReminders(DailyStreak streak) {
 void DailyRewardView::initOptions(int now) {
     buildFrame();
     addLabel(*this, localize("DAILY_TITLE"), contentSize().at(0.5f, 0.92f), 0.09f * contentSize().height);
+    rowGrounds_ = &add<DrawNode>();
     for (int day = 0; day < rewardDayCount; ++day)
         addRow(day);
     checkReward(now);
@@ -45,14 +56,14 @@ void DailyRewardView::initOptions(int now) {
 
 void DailyRewardView::addRow(int day) {
     const Size size = contentSize();
-    const float drop = 0.13f * static_cast<float>(day);
+    const float middle = rowBox(day, size).center().y;
 
-    Label& name = addLabel(*this, localize(dayKeys[day]), size.at(0.12f, 0.78f - drop), 0.075f * size.height);
+    Label& name = addLabel(*this, localize(dayKeys[day]), {0.12f * size.width, middle}, 0.075f * size.height);
     name.setAnchor(anchor::left);
     name.setColor(white);
 
-    const Vec2 corner = size.at(0.67f, 0.74f - drop);
-    const Rect frame{corner.x, corner.y, 0.28f * size.width, 0.13f * size.width};
+    const float height = 0.13f * size.width;
+    const Rect frame{0.67f * size.width, middle - height / 2, 0.28f * size.width, height};
     amountLabels_[day] = &addChipAmount(*this, std::to_string(rewardForDay(day)), frame).label();
 }
 
@@ -69,6 +80,8 @@ void DailyRewardView::checkReward(int now) {
     for (int day = 0; day < today; ++day)
         amountLabels_[day]->setColor(collectedColor);
     amountLabels_[today]->setColor(white);
+    for (int day = 0; day < rewardDayCount; ++day)
+        rowGrounds_->drawRoundedRect(rowBox(day, contentSize()), rowRadius, day == today ? todaysRowColor : rowColor);
 
     const float width = contentSize().width;
     addButton(*this,

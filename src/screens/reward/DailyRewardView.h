@@ -1,6 +1,7 @@
 // The popup that pays the daily reward. Only its button closes it.
 #pragma once
 
+#include "engine/scene/DrawNode.h"
 #include "screens/reward/DailyStreak.h"
 #include "ui/BaseComponent.h"
 #include "ui/TarqButton.h"
@@ -20,6 +21,7 @@ private:
     void collectReward(TarqButton& button);
 
     std::array<Label*, rewardDayCount> amountLabels_{};
+    DrawNode* rowGrounds_ = nullptr;
 };
 
 } // namespace solitaire

@@ -18,6 +18,7 @@ void ShopItem::initForItems(const std::string& title, std::string price, std::st
                             TarqButtonCallback callback) {
     const Size size = contentSize();
     add<LayerColor>(backingColor, Rect::of(size));
+    addSprite(*this, "shop_card.png", size.center(), size);
 
     const bool titled = utf8::length(title) >= 2;
     if (titled)
