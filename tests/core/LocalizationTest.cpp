@@ -11,6 +11,14 @@ namespace {
 
 constexpr std::array translatedCodes{"tr", "it", "es", "de", "pt", "fr", "id", "ru"};
 
+/// The dot of a Turkish i takes no room.
+std::size_t letterCount(std::string_view text) {
+    std::size_t count = 0;
+    while (!text.empty())
+        count += utf8::takeFirst(text) != U'\u0307' ? 1 : 0;
+    return count;
+}
+
 struct LocalizationTest : EngineTest {
     void launchIn(const std::string& code) {
         language = code;
@@ -76,7 +84,7 @@ TEST_F(LocalizationTest, TextsOnTightButtonsStayShort) {
         launchIn(code);
         for (const auto& [limit, keys] : limits)
             for (const char* key : keys)
-                EXPECT_LE(utf8::length(localize(key)), limit) << code << " " << key;
+                EXPECT_LE(letterCount(localize(key)), limit) << code << " " << key;
     }
 }
 
