@@ -10,6 +10,10 @@ void tryInput(GameHarness& game, std::string_view input) {
     const auto saved = savedgame::parse(input);
     if (!saved)
         return;
+    // Play could carry a counter over the limit of what counts as consistent.
+    constexpr int nearLimit = 9'990'000;
+    if (std::max({saved->board.score, saved->board.moves, saved->board.times}) > nearLimit)
+        return;
 
     savedgame::store(*saved);
     game.launch();

@@ -1,4 +1,4 @@
-// The monkey's own account of the chips. It works out from what the screens show what each frame should have paid or
+// The monkey's own account of the chips. It works out from what the screens show what each moment should have paid or
 // charged, with figures of its own, and fails the test when the player's balance says otherwise.
 #pragma once
 
@@ -17,7 +17,7 @@ public:
 
     /// Starts from the player's record as it is; the game has just been launched.
     void open();
-    /// After every frame.
+    /// After every input and every frame.
     void audit();
     /// The menu is about to hear that a video has been watched.
     void videoWatched() { book("video", 50); }
@@ -42,7 +42,7 @@ private:
     std::map<std::string, int> entries_;
     std::int64_t balance_ = 0;
 
-    // As they were after the last frame
+    // As they were at the last audit
     PlayerRecord record_;
     std::weak_ptr<Node> screen_;
     GAME_STATE state_ = GAME_STATE::GS_NONE;

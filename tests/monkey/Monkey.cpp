@@ -197,21 +197,21 @@ Vec2 Monkey::somethingToTouch() {
 
 void Monkey::press(Vec2 point) {
     trail_.back() += ' ' + testing::PrintToString(point);
-    game_.press(finger_ = point);
-    afterFrame();
+    director().input().touchBegan(finger_ = point);
+    afterInput();
 }
 
 void Monkey::moveTo(Vec2 point, int moves) {
     for (; moves > 0; --moves) {
         finger_ = finger_ + (point - finger_) * (1 / static_cast<float>(moves));
-        game_.dragTo(finger_, 1);
-        afterFrame();
+        director().input().touchMoved(finger_);
+        frame(Director::frameInterval);
     }
 }
 
 void Monkey::lift() {
-    game_.release();
-    afterFrame();
+    director().input().touchEnded(finger_);
+    afterInput();
 }
 
 void Monkey::tap(Vec2 point) {
@@ -235,7 +235,7 @@ bool Monkey::tapFrontmost(std::initializer_list<std::string_view> frames) {
 
 void Monkey::frame(float seconds) {
     game_.step(seconds);
-    afterFrame();
+    observe();
 }
 
 void Monkey::wait(float seconds) {
@@ -243,7 +243,14 @@ void Monkey::wait(float seconds) {
         frame(std::min(seconds, longestFrame));
 }
 
-void Monkey::afterFrame() {
+/// A slow device gathers several inputs before it makes its next frame.
+void Monkey::afterInput() {
+    observe();
+    if (!oneIn(2))
+        frame(Director::frameInterval);
+}
+
+void Monkey::observe() {
     ledger_.audit();
     sights_.look(game_);
 }
@@ -264,7 +271,7 @@ void Monkey::drag() {
 void Monkey::turnWheel() {
     const Vec2 point = anywhere();
     game_.turnWheel(point, 20 * fraction() - 10);
-    afterFrame();
+    observe();
 }
 
 void Monkey::type() {
@@ -277,12 +284,12 @@ void Monkey::type() {
         game_.pressBackspace();
     else
         game_.type(oneOf(texts));
-    afterFrame();
+    observe();
 }
 
 void Monkey::pressBack() {
-    game_.pressBack();
-    afterFrame();
+    director().input().backKeyReleased();
+    afterInput();
 }
 
 void Monkey::pursueErrand() {
@@ -370,7 +377,7 @@ void Monkey::passTime() {
 void Monkey::stayAway() {
     director().input().touchCancelled();
     game_.stayAway(oneOf(std::array<std::chrono::seconds, 9>{1s, 10s, 11s, 14s, 15s, 2h, 24h, 24h, -1h}));
-    afterFrame();
+    observe();
 }
 
 void Monkey::kill() {
@@ -406,7 +413,7 @@ void Monkey::launch() {
         game_.appVersion = "1." + std::to_string(upTo(1000));
     game_.launch();
     ledger_.open();
-    afterFrame();
+    observe();
 }
 
 void Monkey::changeConnection() {

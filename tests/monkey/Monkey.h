@@ -69,7 +69,8 @@ private:
     // Time
     void frame(float seconds);
     void wait(float seconds);
-    void afterFrame();
+    void afterInput();
+    void observe();
 
     // What the player does
     void tapSomething() { tap(somethingToTouch()); }
