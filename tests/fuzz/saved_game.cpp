@@ -17,7 +17,7 @@ void tryInput(GameHarness& game, std::string_view input) {
 
     savedgame::store(*saved);
     game.launch();
-    const auto* table = game.screen<GameScene>();
+    auto* table = game.screen<GameScene>();
     ASSERT_TRUE(table);
     CardManager& board = table->cardManager();
     hurry(game, 1.5f);
