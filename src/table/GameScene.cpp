@@ -209,18 +209,18 @@ void GameScene::linesHasNewLayout(const std::vector<std::size_t>& changed) {
 
 void GameScene::scoreChanged(int score) {
     if (score != state_.score)
-        scoreboard_.showDifference(score - state_.score);
-    scoreboard_.showScore(score);
+        hudLabels_.showDifference(score - state_.score);
+    hudLabels_.showScore(score);
     state_.score = score;
 }
 
 void GameScene::movesChanged(int moves) {
-    scoreboard_.showMoves(moves);
+    hudLabels_.showMoves(moves);
     state_.moveCount = moves;
 }
 
 void GameScene::timesChanged(int seconds) {
-    scoreboard_.showTime(seconds);
+    hudLabels_.showTime(seconds);
     state_.secondCount = seconds;
 }
 

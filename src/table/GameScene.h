@@ -115,7 +115,7 @@ private:
     SolitaireAIView* aiView_ = nullptr;
     TableBackground& background_;
     PileLayout pileLayout_{*this, *cardManager_};
-    Scoreboard scoreboard_{*this, pileLayout_.geometry().cardSize().height};
+    Scoreboard hudLabels_{*this, pileLayout_.geometry().cardSize().height};
     HudButtons hudButtons_;
     InfoLabel infoLabel_{*this};
     TableDialogs dialogs_{*this};

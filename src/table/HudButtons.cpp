@@ -65,7 +65,7 @@ void HudButtons::configure(GameType type, bool leftHanded) {
         const Vec2 position{across * width, (place.row + 0.5f) * side + bottomMargin};
         buttons_.push_back(
             &addButton(table_, {.frame = place.frame, .position = position, .size = square(side), .tag = place.button},
-                       [this, button = place.button](TarqButton&) { pressed_(button); }));
+                       [this, button = place.button](TarqButton&) { onHudButton_(button); }));
     }
 }
 

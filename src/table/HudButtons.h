@@ -13,7 +13,8 @@ enum class HudButton { Exit = 0, Undo = 1, Hint = 2, OptionsOrConcede = 3, Repla
 
 class HudButtons {
 public:
-    HudButtons(Node& table, std::function<void(HudButton)> pressed) : table_(table), pressed_(std::move(pressed)) {}
+    HudButtons(Node& table, std::function<void(HudButton)> onHudButton)
+        : table_(table), onHudButton_(std::move(onHudButton)) {}
 
     /// Replaces the buttons with those of the mode.
     void configure(GameType type, bool leftHanded);
@@ -27,7 +28,7 @@ public:
 
 private:
     Node& table_;
-    std::function<void(HudButton)> pressed_;
+    std::function<void(HudButton)> onHudButton_;
     /// The first is the exit.
     std::vector<TarqButton*> buttons_;
 };

@@ -112,7 +112,8 @@ void MatchReferee::lostConnection() {
     for (const Card* card : table_.cardManager().cards())
         card->interface->run(fadeTo(0.4f, 50));
     dialogs_.showLostConnection();
-    table_.run(after(lostConnectionSeconds, [this] { table_.quitGame(true, false); }));
+    const auto afterLostConnection = [this] { table_.quitGame(true, false); };
+    table_.run(after(lostConnectionSeconds, afterLostConnection));
 }
 
 void MatchReferee::timeElapsedInBg(std::uint64_t seconds) {

@@ -64,7 +64,7 @@ void DailyRewardView::addRow(int day) {
 
     const float height = 0.13f * size.width;
     const Rect frame{0.67f * size.width, middle - height / 2, 0.28f * size.width, height};
-    amountLabels_[day] = &addChipAmount(*this, std::to_string(rewardForDay(day)), frame).label();
+    dayLabels_[day] = &addChipAmount(*this, std::to_string(rewardForDay(day)), frame).label();
 }
 
 void DailyRewardView::checkReward(int now) {
@@ -78,8 +78,8 @@ void DailyRewardView::checkReward(int now) {
 
     const int today = streak.day();
     for (int day = 0; day < today; ++day)
-        amountLabels_[day]->setColor(collectedColor);
-    amountLabels_[today]->setColor(white);
+        dayLabels_[day]->setColor(collectedColor);
+    dayLabels_[today]->setColor(white);
     for (int day = 0; day < rewardDayCount; ++day)
         rowGrounds_->drawRoundedRect(rowBox(day, contentSize()), rowRadius, day == today ? todaysRowColor : rowColor);
 
@@ -99,7 +99,7 @@ void DailyRewardView::collectReward(TarqButton& button) {
     button.setVisible(false);
     button.isTouchable(false, false);
     Player::getInstance().chipChanged(rewardForDay(today));
-    amountLabels_[today]->setColor(collectedColor);
+    dayLabels_[today]->setColor(collectedColor);
 
     const DailyStreak streak = DailyStreak::load().afterCollecting();
     streak.save();

@@ -20,7 +20,7 @@ private:
     void checkReward(int now);
     void collectReward(TarqButton& button);
 
-    std::array<Label*, rewardDayCount> amountLabels_{};
+    std::array<Label*, rewardDayCount> dayLabels_{}; ///< Of each day's amount.
     DrawNode* rowGrounds_ = nullptr;
 };
 
