@@ -63,7 +63,7 @@ TarqNavigationBar::Pose TarqNavigationBar::poseOf(int index) const {
     const float left = static_cast<float>(index) * otherWidth;
     if (index == current_) {
         const float x = left + selectedWidth() / 2;
-        return {{x, 0.88f * height}, {x, 0.15f * height}, selectedMagnification};
+        return {{x, 0.88f * height}, {x, 0.22f * height}, selectedMagnification};
     }
     const float x = left + otherWidth / 2 + (index > current_ ? selectedWidth() - otherWidth : 0);
     return {{x, 0.5f * height}, {x, 0.01f * height}, 1};
