@@ -102,9 +102,10 @@ void SelectBetScreen::indexChanged(int index) {
 void SelectBetScreen::showTooFewChips() {
     constexpr int faint = 1;
     const auto [width, height] = contentSize();
-    SimpleHeader& toast = addHeader(*this, "W_TYPE_5", {0, 0.9f * height, width, 0.1f * width}, toastZOrder);
+    // Over the whole title bar, so that no tail of the title shows under it.
+    SimpleHeader& toast = addHeader(*this, "W_TYPE_5", {0, 0.85f * height, width, 0.15f * height}, toastZOrder);
     Label& text = toast.title();
-    fitInto(text, {0.94f * width, text.boundingBox().height});
+    fitInto(text, Size{0.94f, 0.065f} * width);
 
     const Action flash = sequence(fadeTo(0.25f, 255), delay(0.9f), fadeTo(0.25f, faint));
     toast.setOpacity(faint);

@@ -44,7 +44,7 @@ Table french() {
         {"GAME_LOST", "Perdu"},
         {"GAME_HINT", "Aucun indice"},
         {"GAME_WON", "Gagné"},
-        {"GAME_YC", "Il vous reste %s s"},
+        {"GAME_YC", "Il vous reste %s sec."},
         {"GAME_RC", "Le rival a %s secondes"},
         {"GAME_AUTOC", "Terminer"},
 

@@ -45,7 +45,7 @@ Table spanish() {
         {"GAME_HINT", "Sin pistas"},
         {"GAME_WON", "Ganaste"},
         {"GAME_YC", "Tienes %s segundos"},
-        {"GAME_RC", "Al rival le quedan %s s"},
+        {"GAME_RC", "El rival tiene %s seg."},
         {"GAME_AUTOC", "Autocompletar"},
 
         // Statistics

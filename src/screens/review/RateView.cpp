@@ -2,13 +2,26 @@
 
 #include "core/Localization.h"
 #include "ui/ImageTextComponent.h"
+#include "ui/RoundedView.h"
 #include "ui/TarqButton.h"
+#include "ui/ornaments.h"
 #include "ui/pictures.h"
 
 namespace solitaire {
 namespace {
 
 constexpr Color backdrop{0, 0, 0, 220};
+constexpr Color panelColor{65, 58, 102};
+constexpr float panelRadius = 10;
+
+/// The prompt comes up over a result, whose figures would show through between its lines.
+void addPanel(Node& prompt, Rect content) {
+    const Size size{0.94f * content.width, 0.42f * content.height};
+    Node& place = prompt.add<Node>();
+    place.setPosition(content.at(0.03f, 0.245f));
+    addPanelRim(place, size, panelRadius);
+    addPanelShade(place.add<RoundedView>(panelRadius, size, panelColor));
+}
 
 } // namespace
 
@@ -17,6 +30,7 @@ void RateView::initOptions(int reward, std::function<void(bool rate)> answered) 
     const float width = contentRect.width;
     addTouchHandler(true);
     add<LayerColor>(backdrop);
+    addPanel(*this, contentRect);
 
     for (const float across : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f})
         addSprite(*this, "star_rating.png", contentRect.at(across, 0.6f), square(0.07f * width), 1);
