@@ -101,9 +101,11 @@ void SelectBetScreen::indexChanged(int index) {
 
 void SelectBetScreen::showTooFewChips() {
     constexpr int faint = 1;
+    constexpr float inset = 3; // Keeps its square corners inside the panel's round ones.
     const auto [width, height] = contentSize();
     // Over the whole title bar, so that no tail of the title shows under it.
-    SimpleHeader& toast = addHeader(*this, "W_TYPE_5", {0, 0.85f * height, width, 0.15f * height}, toastZOrder);
+    const Rect bar{inset, 0.85f * height, width - 2 * inset, 0.15f * height - inset};
+    SimpleHeader& toast = addHeader(*this, "W_TYPE_5", bar, toastZOrder);
     Label& text = toast.title();
     fitInto(text, Size{0.94f, 0.065f} * width);
 
