@@ -26,6 +26,8 @@ constexpr float longestFrame = 0.25f;
 constexpr std::size_t trailLength = 40;
 /// More than any won game takes.
 constexpr int movesOfAHopelessGame = 260;
+/// With fewer than ten, a card takes it for a tap.
+constexpr int movesOfADrag = 12;
 constexpr int safeLead = 80;
 
 // In events
@@ -94,6 +96,7 @@ const Monkey::Event& Monkey::drawEvent() {
         Event{"slide",             &Monkey::slide,             400,   20},
         Event{"lift",              &Monkey::lift,              700,   20},
         Event{"drag",              &Monkey::drag,              400,   20},
+        Event{"carry a card",      &Monkey::carryCard,         400,   40},
         Event{"turn the wheel",    &Monkey::turnWheel,         150,    5},
         Event{"type",              &Monkey::type,              200,    5},
         Event{"back",              &Monkey::pressBack,         400,    5},
@@ -259,13 +262,27 @@ void Monkey::observe() {
 
 void Monkey::slide() {
     const Vec2 goal = somethingToTouch();
-    moveTo(goal, 1 + upTo(12));
+    moveTo(goal, oneIn(2) ? movesOfADrag : 1 + upTo(movesOfADrag));
 }
 
 void Monkey::drag() {
     hold();
     slide();
     lift();
+}
+
+/// Picks a card up and drops it on some pile, often after something else has happened meanwhile.
+void Monkey::carryCard() {
+    const auto* table = game_.screen<GameScene>();
+    if (!table)
+        return;
+    const Lines& lines = table->cardManager().lines();
+    const Vec2 goal = oneOf(lines).back()->interface->position();
+    press(oneOf(lines).back()->interface->position());
+    moveTo(goal, movesOfADrag);
+    if (oneIn(2))
+        (this->*oneOf(std::array{&Monkey::passTime, &Monkey::passTime, &Monkey::pressBack, &Monkey::stayAway}))();
+    letCardsSettle();
 }
 
 void Monkey::turnWheel() {

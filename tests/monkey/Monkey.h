@@ -79,6 +79,7 @@ private:
     void hold() { press(somethingToTouch()); }
     void slide();
     void drag();
+    void carryCard();
     void turnWheel();
     void type();
     void pressBack();
