@@ -515,9 +515,10 @@ void Monkey::findMenu() {
         if (menuAnswers())
             return;
         const bool isDailyReward = dynamic_cast<const DailyRewardView*>(&frontLayer());
-        const bool tapped = isDailyReward ? tapFrontmost({"btn_action.png"})
-                                          : tapFrontmost({"btn_p_exit.png", "btn_default_negative.png"}) ||
-                                                (attempt % 2 == 0 && tapFrontmost({"okey.png", "btn_exit.png"}));
+        const bool tapped =
+            isDailyReward ? tapFrontmost({"btn_action.png"})
+                          : tapFrontmost({"btn_p_exit.png", "btn_default_negative.png"}) ||
+                                (attempt % 2 == 0 && tapFrontmost({"okey.png", "btn_exit.png", "btn_close_2.png"}));
         // On the menu the key would end the game.
         if (!tapped && !game_.screen<MenuScene>())
             pressBack();
