@@ -122,10 +122,6 @@ void CardInterface::rotateCard(const std::string& frameName) {
         flipTag);
 }
 
-void CardInterface::finishFlip() {
-    showStateAtOnce();
-}
-
 void CardInterface::stopFlip() {
     stopAction(flipTag);
     setScale(restingScale());

@@ -60,8 +60,6 @@ public:
 
     /// The flip: the card narrows, takes the frame and widens again.
     void rotateCard(const std::string& frameName);
-    /// Jumps to the end of a flip. Call it when stopping all of a card's actions.
-    void finishFlip();
     /// Shows a frame of the chosen deck, whose atlas it loads if need be.
     void setTextureFromCache(const std::string& frameName);
 

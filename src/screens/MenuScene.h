@@ -35,7 +35,6 @@ public:
     void notEnoughMoney() { popups_.showWarning(WarningType::NotEnoughTokens); }
 
     void checkDailyReward();
-    void showTimeLeftForReward(std::int64_t minutes) { dailyReward_.showTimeLeft(minutes); }
     void showHouseAd() { ads_.showHouseAd(); }
     /// The trees stay on the logo, whether the seasonal scenery is on or off.
     void addSpecialEffectToLogo(bool sceneryOn);

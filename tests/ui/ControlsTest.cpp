@@ -135,6 +135,12 @@ TEST_F(ControlsTest, TheNavigationBarWidensRaisesAndNamesTheTappedTab) {
     EXPECT_THAT(findSprite(icons[2])->boundingBox(), isNear(Rect{266.25f, 36.65f, 67.5f, 67.5f}));
     EXPECT_THAT(findSprite(icons[3])->position(), isNear(Vec2{450, 40}));
     EXPECT_THAT(findSprite("activeNavBar.png")->boundingBox(), isNear(Rect{200, 0, 200, 88}));
+
+    bar.userDrags(100);
+    EXPECT_NEAR(findSprite("activeNavBar.png")->position().x, 333, 0.01);
+    bar.changeIndex(0);
+    advance(0.2f);
+    EXPECT_NEAR(findSprite("activeNavBar.png")->position().x, 100, 0.01);
 }
 
 } // namespace

@@ -134,10 +134,6 @@ Rect Node::worldBox() const {
     return worldTransform().apply(Rect::of(contentSize_));
 }
 
-Vec2 Node::toWorld(Vec2 local) const {
-    return worldTransform().apply(local);
-}
-
 Vec2 Node::toLocal(Vec2 world) const {
     return worldTransform().invert(world);
 }

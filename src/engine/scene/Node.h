@@ -64,7 +64,6 @@ public:
     Node* parent() const { return parent_; }
     /// In drawing order.
     const std::vector<std::shared_ptr<Node>>& children() const;
-    bool isInRunningScene() const { return running_; }
 
     /// Null if there is no such child, or it is no `T`.
     template <class T = Node>
@@ -108,7 +107,6 @@ public:
     /// The content box as it lies in the parent, and in the scene.
     Rect boundingBox() const;
     Rect worldBox() const;
-    Vec2 toWorld(Vec2 local) const;
     Vec2 toLocal(Vec2 world) const;
     /// Whether a point of the scene lies in the content box.
     bool covers(Vec2 world) const { return Rect::of(contentSize_).contains(toLocal(world)); }

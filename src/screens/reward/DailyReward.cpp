@@ -6,7 +6,7 @@ namespace solitaire {
 
 void DailyReward::show(DailyStreak streak, int now) {
     if (!streak.isDue(now)) {
-        showTimeLeft(streak.minutesToWait(now));
+        showTimeLeftForReward(streak.minutesToWait(now));
         return;
     }
     // A popup that is still open gives way, as its day may have passed.
@@ -15,7 +15,7 @@ void DailyReward::show(DailyStreak streak, int now) {
     auto& popup = addPopup<DailyRewardView>(menu_, Size{0.8f, 1} * menu_.contentRect.width);
     popup.initOptions(now);
     popup_ = popup.weak_from_this();
-    showTimeLeft(minutesPerDay);
+    showTimeLeftForReward(minutesPerDay);
 }
 
 } // namespace solitaire

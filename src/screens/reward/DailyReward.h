@@ -15,7 +15,7 @@ public:
 
     /// Offers the reward if it is due at this time of the server, and counts down to the next.
     void show(DailyStreak streak, int now);
-    void showTimeLeft(std::int64_t minutes) { countdown_.start(minutes); }
+    void showTimeLeftForReward(std::int64_t minutes) { countdown_.start(minutes); }
 
 private:
     TarqBaseLayer& menu_;

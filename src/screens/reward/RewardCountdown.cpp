@@ -19,7 +19,7 @@ void RewardCountdown::start(std::int64_t minutes) {
     removeStrip();
     addStrip();
     rewardTimeLeft_ = minutes * secondsPerMinute;
-    showTimeLeft();
+    showTimeLeftForReward();
     // On the label, so that the timer goes with the strip.
     label_->run(every(1, [this] { updateTimeLeftText(); }));
 }
@@ -55,14 +55,14 @@ void RewardCountdown::removeStrip() {
 
 void RewardCountdown::updateTimeLeftText() {
     if (--rewardTimeLeft_ > 0) {
-        showTimeLeft();
+        showTimeLeftForReward();
         return;
     }
     removeStrip();
     ranOut_();
 }
 
-void RewardCountdown::showTimeLeft() {
+void RewardCountdown::showTimeLeftForReward() {
     label_->setText(timeconversion::convertToTimeFormat(saturated(rewardTimeLeft_)));
     // More than a day is left when the server's clock has gone back; the bar then stays empty.
     bar_->setPercentage(100 * (1 - static_cast<float>(rewardTimeLeft_) / secondsPerDay));

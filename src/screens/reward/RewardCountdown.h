@@ -23,7 +23,7 @@ private:
     void addStrip();
     void removeStrip();
     void updateTimeLeftText();
-    void showTimeLeft();
+    void showTimeLeftForReward();
 
     TarqBaseLayer& menu_;
     std::function<void()> ranOut_;

@@ -17,10 +17,9 @@ TEST_F(GeometryTest, ChildrenCountFromTheParentsCornerAndAnglesRunClockwise) {
     parent.setScale(2);
     auto& child = parent.add<Node>();
     child.setPosition({10, 0});
-    EXPECT_THAT(child.toWorld({}), isNear(Vec2{120, 260}));
+    EXPECT_THAT(child.worldBox().origin(), isNear(Vec2{120, 260}));
 
     parent.setRotation(90);
-    EXPECT_THAT(parent.toWorld({100, 20}), isNear(Vec2{200, 200}));
     EXPECT_THAT(parent.boundingBox(), isNear(Rect{160, 200, 80, 200}));
     EXPECT_THAT(parent.toLocal({200, 200}), isNear(Vec2{100, 20}));
 
