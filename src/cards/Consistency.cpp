@@ -74,11 +74,12 @@ bool fitsPiles(const Move& move, const PlainLines& lines) {
 }
 
 bool undoesToItsStart(const std::vector<Move>& history, PlainLines& lines) {
-    for (auto move = history.rbegin(); move != history.rend(); ++move) {
-        if (!fitsPiles(*move, lines))
+    for (std::size_t taken = history.size(); taken-- > 0;) {
+        const Move& move = history[taken];
+        if (!fitsPiles(move, lines))
             return false;
-        rules::takeBack(lines, *move);
-        if (!isLegalPile(lines, move->from.pile) || !isLegalPile(lines, move->to))
+        rules::takeBack(lines, move);
+        if (!isLegalPile(lines, move.from.pile) || !isLegalPile(lines, move.to))
             return false;
     }
     return true;

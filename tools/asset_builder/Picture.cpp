@@ -74,7 +74,7 @@ std::vector<std::string> familyMembers(const std::string& text, std::string_view
     for (const std::string& variable : split(variables, ";")) {
         const auto nameAndValues = split(variable, ":");
         if (nameAndValues.size() != 2)
-            throw BuildError(file, "data-each: expected \"name: values\", not \"" + variable + '"');
+            throw BuildError(file, R"(data-each: expected "name: values", not ")" + variable + '"');
         const std::string placeholder = '{' + nameAndValues[0] + '}';
         std::vector<std::string> expanded;
         for (const std::string& value : familyValues(nameAndValues[1], file))
