@@ -2,10 +2,10 @@
 
 #include "core/Localization.h"
 #include "core/texts/FirstNames.h"
-#include "engine/base/Random.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace solitaire::nameutils {
 namespace {
@@ -28,8 +28,11 @@ std::vector<std::string> listAvatars() {
     return names;
 }
 
+/// Naming an opponent takes the C library's generator, never seeded, so that it moves nothing in the shared engine's
+/// sequence, from which the deals' seeds and the ad draws come.
 std::string anyOf(const texts::FirstNames& names) {
-    return std::string(names[randomInt(0, static_cast<int>(names.size()) - 1)]);
+    return std::string(
+        names[static_cast<std::size_t>(std::rand()) % names.size()]); // NOLINT(cert-msc30-c,cert-msc50-cpp)
 }
 
 struct Fonts {

@@ -235,6 +235,7 @@ void OptionsScene::closeButtonPressed() {
 
 void OptionsScene::onExit() {
     // Picking a deck only unloads. This is the one place that every way out passes, the host's own end included.
+    spriteFrames().unloadAtlas("iconsandcards.plist");
     cardutils::loadDeckAtlas();
 }
 

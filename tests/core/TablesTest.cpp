@@ -27,14 +27,17 @@ TEST_F(ThemeTest, ColoursFollowThePreferenceAndAnUnknownThemeIsTeal) {
     }
 }
 
-TEST(Names, EachListHoldsThreeHundredDifferentNamesAndAllAreDrawn) {
+TEST(Names, EachListHoldsThreeHundredDifferentNamesAndAllAreDrawnWithoutMovingTheSharedSequence) {
     for (const auto draw : {nameutils::getMaleName, nameutils::getFemaleName}) {
+        seedRandom(1);
+        const int untouched = randomInt(0, 1'000'000);
         seedRandom(1);
         std::set<std::string> drawn;
         for (int i = 0; i < 10'000; ++i)
             drawn.insert(draw());
         EXPECT_EQ(drawn.size(), 300u);
         EXPECT_FALSE(drawn.contains(""));
+        EXPECT_EQ(randomInt(0, 1'000'000), untouched);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace solitaire {
 namespace {
@@ -25,17 +26,24 @@ constexpr std::array lightningColors{Color{106, 168, 166}, Color{240, 240, 0}, C
 constexpr unsigned burstsPerWindChange = 30;
 constexpr unsigned burstsPerLightning = 150;
 
+/// The wind comes from the C library's generator, never seeded, so that it moves nothing in the shared engine's
+/// sequence.
+float drawWind() {
+    constexpr double range = 2147483648.0;                  // one more than the largest value that rand gives here
+    return static_cast<float>(std::rand() / range * 2 - 1); // NOLINT(cert-msc30-c,cert-msc50-cpp)
+}
+
 /// The weather outlives any one layer.
 struct Weather {
     unsigned bursts = 0;
-    float wind = randomReal(-1, 1);
+    float wind = drawWind();
     /// How far to the side of its landing place a drop starts.
     float slant = 0;
 
     void changeWind(float landscapeHeight) {
         const float direction = randomBool() ? 1 : -1;
         slant = direction * std::trunc(landscapeHeight * randomReal(0.25f, 0.5f));
-        wind = randomReal(-1, 1);
+        wind = drawWind();
     }
 };
 
