@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -19,7 +20,11 @@ constexpr int backgroundPollMilliseconds = 100;
 
 } // namespace
 
-FrameLoop::FrameLoop(Application& application, Window& window) : application_(application), window_(window) {}
+FrameLoop::FrameLoop(Application& application, Window& window, FrameClock clock)
+    : application_(application), window_(window), clock_(std::move(clock)) {
+    if (!clock_.waitUntil)
+        clock_.waitUntil = [](Clock::time_point until) { std::this_thread::sleep_until(until); };
+}
 
 bool FrameLoop::turn() {
     const bool idle = inBackground_ || !director().isAnimating();
@@ -37,7 +42,7 @@ bool FrameLoop::turn() {
 }
 
 void FrameLoop::makeFrame() {
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = clock_.now();
     const float elapsed = std::chrono::duration<float>(now - lastFrame_.value_or(now)).count();
     lastFrame_ = now;
 
@@ -49,7 +54,7 @@ void FrameLoop::makeFrame() {
 
     // With vsync at 60 Hz the time is up already; without it, or on a faster display, this holds the rate.
     nextFrame_ = std::max(nextFrame_ + frameInterval, now);
-    std::this_thread::sleep_until(nextFrame_);
+    clock_.waitUntil(nextFrame_);
 }
 
 void FrameLoop::handle(const SDL_Event& event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 union SDL_Event;
@@ -11,9 +12,17 @@ namespace engine {
 class Application;
 class Window;
 
+/// Where the frame loop reads the time and waits for the next frame. Tests give it one that they step by hand.
+struct FrameClock {
+    using Clock = std::chrono::steady_clock;
+
+    std::function<Clock::time_point()> now = Clock::now;
+    std::function<void(Clock::time_point)> waitUntil;
+};
+
 class FrameLoop {
 public:
-    FrameLoop(Application& application, Window& window);
+    FrameLoop(Application& application, Window& window, FrameClock clock = {});
 
     /// Handles what has happened and, unless in the background, makes one frame. False once it is time to end.
     bool turn();
@@ -21,7 +30,7 @@ public:
     void enterBackground();
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Clock = FrameClock::Clock;
 
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
@@ -32,6 +41,7 @@ private:
 
     Application& application_;
     Window& window_;
+    FrameClock clock_;
     bool inBackground_ = false;
     bool closed_ = false;
     std::optional<Clock::time_point> lastFrame_;

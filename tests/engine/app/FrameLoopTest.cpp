@@ -30,7 +30,9 @@ protected:
 
     std::string heard;
     std::unique_ptr<engine::Window> window = openOffscreenWindow(frameSize);
-    FrameLoop loop{*this, *window};
+    /// The loop's clock, which only the test moves on.
+    engine::FrameClock::Clock::time_point now;
+    FrameLoop loop{*this, *window, {.now = [this] { return now; }, .waitUntil = [](auto) {}}};
 
 private:
     std::string windowTitle() const override { return {}; }
@@ -49,16 +51,19 @@ TEST_F(FrameLoopTest, MinimisingIsTheBackgroundAndLosingFocusIsNot) {
     postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1);
     postWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     loop.turn();
+    now += std::chrono::milliseconds(20);
+    loop.turn();
+    now += std::chrono::seconds(3); // a stall counts as the longest frame
     loop.turn();
     postWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     postWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     loop.turn();
-    EXPECT_EQ(director().framesDrawn(), 2U);
+    EXPECT_EQ(director().framesDrawn(), 3U);
     postWindowEvent(SDL_WINDOWEVENT_RESTORED);
     loop.turn();
 
     EXPECT_EQ(heard, "cancelled background foreground ");
-    EXPECT_THAT(frames, testing::ElementsAre(0, testing::AllOf(testing::Gt(0), testing::Le(0.25f)), 0));
+    EXPECT_THAT(frames, testing::ElementsAre(0, testing::FloatEq(0.02f), 0.25f, 0));
 }
 
 TEST_F(FrameLoopTest, TheLeftButtonIsTheFingerAndEscapeTheBackKey) {
