@@ -327,10 +327,10 @@ void GameScene::showWinScreen() {
 void GameScene::exitScreenReturned(int code) {
     if (code != ExitScreen::SameDeal)
         giveUp();
-    if (code == ExitScreen::Exit)
-        quitGame(true, false);
-    else
+    if (code == ExitScreen::NewDeal || code == ExitScreen::SameDeal)
         startMatch(code == ExitScreen::NewDeal);
+    else
+        quitGame(true, false);
 }
 
 void GameScene::replayScreenReturned(bool sameDeal) {
@@ -342,7 +342,7 @@ void GameScene::replayScreenReturned(bool sameDeal) {
 void GameScene::winScreenReturned(int code) {
     if (code == WinScreen::Exit)
         quitGame(true, false);
-    else
+    else if (code == WinScreen::NewGame)
         startMatch(true);
 }
 
