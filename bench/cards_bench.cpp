@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 namespace {
@@ -34,13 +36,27 @@ thread_local std::size_t allocations = 0;
 namespace solitaire {
 namespace {
 
-/// The search's worst case: fourteen candidates, all lost. It must stay under a millisecond.
+constexpr std::uint64_t seedsSearched = 20'000;
+constexpr std::size_t candidates = 14;
+
+/// The seeds whose lost plays are the longest among many: a search can be no unluckier than these.
+std::vector<std::uint64_t> longestLostPlays(int drawMode) {
+    std::vector<std::pair<int, std::uint64_t>> lost;
+    for (std::uint64_t seed = 1; seed <= seedsSearched; ++seed)
+        if (HandFinder finder(seed, drawMode); !finder.play())
+            lost.emplace_back(finder.steps(), seed);
+    std::ranges::partial_sort(lost, lost.begin() + candidates, std::greater{});
+    std::vector<std::uint64_t> seeds;
+    for (std::size_t index = 0; index < candidates; ++index)
+        seeds.push_back(lost[index].second);
+    return seeds;
+}
+
+/// The search's worst case: fourteen candidates, all lost, each after as long a play as any. It must stay under a
+/// millisecond.
 void fourteenLostCandidates(benchmark::State& state) {
     const int drawMode = static_cast<int>(state.range(0));
-    std::vector<std::uint64_t> lostSeeds;
-    for (std::uint64_t seed = 1; lostSeeds.size() < 14; ++seed)
-        if (!HandFinder(seed, drawMode).play())
-            lostSeeds.push_back(seed);
+    const std::vector<std::uint64_t> lostSeeds = longestLostPlays(drawMode);
 
     for ([[maybe_unused]] auto run : state)
         for (const std::uint64_t seed : lostSeeds)
