@@ -31,8 +31,8 @@ std::vector<std::string> listAvatars() {
 /// Naming an opponent takes the C library's generator, never seeded, so that it moves nothing in the shared engine's
 /// sequence, from which the deals' seeds and the ad draws come.
 std::string anyOf(const texts::FirstNames& names) {
-    return std::string(
-        names[static_cast<std::size_t>(std::rand()) % names.size()]); // NOLINT(cert-msc30-c,cert-msc50-cpp)
+    const auto drawn = static_cast<std::size_t>(std::rand()); // NOLINT(cert-msc30-c,cert-msc50-cpp)
+    return std::string(names[drawn % names.size()]);
 }
 
 struct Fonts {
