@@ -25,20 +25,21 @@ constexpr std::array<Slot, bracket::slotCount> slots{{
 }};
 // clang-format on
 
-/// From between the two sides of a match to the slot of its winner.
+/// From between the two sides of a match, and round a bend, up or down to the circle of its winner.
 struct Connector {
     std::size_t winnerSlot;
-    Vec2 start, bend, end;
+    Vec2 start, bend;
 };
 
 constexpr std::array connectors{
-    Connector{8, {0.17f, 0.203f}, {0.28f, 0.203f}, {0.28f, 0.223f}},
-    Connector{9, {0.17f, 0.473f}, {0.28f, 0.473f}, {0.28f, 0.453f}},
-    Connector{10, {0.83f, 0.203f}, {0.72f, 0.203f}, {0.72f, 0.223f}},
-    Connector{11, {0.83f, 0.473f}, {0.72f, 0.473f}, {0.72f, 0.453f}},
-    Connector{12, {0.34f, 0.338f}, {0.40f, 0.338f}, {0.40f, 0.593f}},
-    Connector{13, {0.66f, 0.338f}, {0.60f, 0.338f}, {0.60f, 0.593f}},
+    Connector{8, {0.17f, 0.203f}, {0.28f, 0.203f}},  Connector{9, {0.17f, 0.473f}, {0.28f, 0.473f}},
+    Connector{10, {0.83f, 0.203f}, {0.72f, 0.203f}}, Connector{11, {0.83f, 0.473f}, {0.72f, 0.473f}},
+    Connector{12, {0.34f, 0.338f}, {0.40f, 0.338f}}, Connector{13, {0.66f, 0.338f}, {0.60f, 0.338f}},
 };
+
+/// How far short of a circle's rim a connector stops. Circles are sized by the width and placed by the height, so the
+/// line's end follows the circle and not a share of the height: on a tall screen it would stop short.
+constexpr float gapBeforeRim = 4; // in points
 
 /// A match, by the first of its two slots, and where its letters come to rest.
 struct Versus {
@@ -83,8 +84,12 @@ void BracketView::placeEntrants(const std::vector<Contestant>& players, Tourname
 
 void BracketView::placeLines(const std::vector<Contestant>& players, TournamentState stage) {
     for (const Connector& connector : connectors) {
-        drawLine(at(connector.start), at(connector.bend));
-        drawLine(at(connector.bend), at(connector.end));
+        const Slot& winner = slots[connector.winnerSlot];
+        const Vec2 bend = at(connector.bend);
+        const float centre = at(winner.center).y;
+        const float reach = winner.side * contentRect_.width / 2 + gapBeforeRim;
+        drawLine(at(connector.start), bend);
+        drawLine(bend, {bend.x, bend.y < centre ? centre - reach : centre + reach});
         addBox(connector.winnerSlot, players[connector.winnerSlot], stage);
     }
 }
