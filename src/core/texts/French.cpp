@@ -113,7 +113,7 @@ Table french() {
         {"SBS_SELECT_BET", "Votre mise"},
         {"SBS_START_DUEL", "Lancer le duel"},
         {"SBS_START_TOURNAMENT", "Lancer le tournoi"},
-        {"RS_NEW_GAME", "Nouvelle"},
+        {"RS_NEW_GAME", "Redonner"},
         {"RS_REPLAY", "Rejouer"},
         {"RS_CONTINUE", "Continuer"},
         {"RS_WARNING", "Attention"},

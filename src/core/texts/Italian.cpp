@@ -113,7 +113,7 @@ Table italian() {
         {"SBS_SELECT_BET", "La puntata"},
         {"SBS_START_DUEL", "Inizia duello"},
         {"SBS_START_TOURNAMENT", "Inizia torneo"},
-        {"RS_NEW_GAME", "Nuova"},
+        {"RS_NEW_GAME", "Nuova mano"},
         {"RS_REPLAY", "Rigioca"},
         {"RS_CONTINUE", "Continua"},
         {"RS_WARNING", "Avviso"},

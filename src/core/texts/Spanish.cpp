@@ -113,7 +113,7 @@ Table spanish() {
         {"SBS_SELECT_BET", "Tu apuesta"},
         {"SBS_START_DUEL", "Iniciar duelo"},
         {"SBS_START_TOURNAMENT", "Iniciar torneo"},
-        {"RS_NEW_GAME", "Nueva"},
+        {"RS_NEW_GAME", "Nueva mano"},
         {"RS_REPLAY", "Repetir"},
         {"RS_CONTINUE", "Seguir"},
         {"RS_WARNING", "Aviso"},
