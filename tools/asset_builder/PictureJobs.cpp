@@ -113,10 +113,17 @@ void addAtlasJobs(Jobs& jobs, const PictureLibrary& library, const std::string& 
     }
 }
 
+/// The largest set finds its backgrounds in "res/backgrounds/". The smaller ones get copies of their own, found first
+/// on their search paths: a picture twice too large takes four times as long to decode, and as much more memory.
 Job backgroundJob(const PictureLibrary& library, const Picture& picture) {
     const fs::path path = fs::path("res/backgrounds") / picture.name;
     return {path, library.fingerprint(picture), [&library, &picture, path] {
-                return OutputFiles{{path, encodeJpeg(library.render(picture, backgroundPixelsPerPoint))}};
+                OutputFiles files{{path, encodeJpeg(library.render(picture, backgroundPixelsPerPoint))}};
+                for (const Resolution& resolution : resolutions)
+                    if (resolution.pixelsPerPoint < backgroundPixelsPerPoint)
+                        files.push_back({fs::path(resolution.folder) / "backgrounds" / picture.name,
+                                         encodeJpeg(library.render(picture, resolution.pixelsPerPoint))});
+                return files;
             }};
 }
 
