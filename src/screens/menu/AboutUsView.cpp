@@ -25,7 +25,7 @@ constexpr std::array credits{
     Line{"The Solitaire contributors", 0.75f},
     Line{"The Solitaire contributors", 0.57f},
     Line{"SDL, FreeType, curl & co.",  0.31f},
-    Line{"Alegreya Sans and Lora",     0.24f},
+    Line{"Alegreya Sans & Lora",       0.24f},
 };
 // clang-format on
 
