@@ -55,6 +55,26 @@ bool Image::savePng(const std::string& path) const {
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
+Image Image::halved() const {
+    const PixelSize half{std::max(size_.width / 2, 1), std::max(size_.height / 2, 1)};
+    const int stepX = size_.width > 1 ? 1 : 0;
+    const int stepY = size_.height > 1 ? 1 : 0;
+    Image smaller(half);
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x) {
+            const Color corners[] = {at(2 * x, 2 * y), at(2 * x + stepX, 2 * y), at(2 * x, 2 * y + stepY),
+                                     at(2 * x + stepX, 2 * y + stepY)};
+            const auto mean = [&](auto channel) {
+                int sum = 2; // rounds to the nearest
+                for (const Color& corner : corners)
+                    sum += corner.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            smaller.at(x, y) = Color{mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+        }
+    return smaller;
+}
+
 void Image::flipVertically() {
     for (int top = 0, bottom = size_.height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(&at(0, top), &at(0, top) + size_.width, &at(0, bottom));

@@ -30,6 +30,8 @@ public:
     Color* data() { return pixels_.data(); }
 
     void flipVertically();
+    /// Each pixel the average of four, for the next level of a mipmap. A side of one stays one.
+    Image halved() const;
 
 private:
     PixelSize size_;

@@ -18,30 +18,52 @@ struct TexturesInUse {
     std::map<std::string, std::weak_ptr<Texture>> byPath;
 };
 
-std::optional<Image> decodeOnThisThread(const std::string& path) {
-    auto image = Image::load(path);
-    // SDL frees its per-thread data only for threads that it started itself.
-    SDL_TLSCleanup();
-    return image;
-}
-
-/// Without a window, most pictures are never needed.
-std::future<std::optional<Image>> startDecoding(const std::string& path) {
-    return SDL_GL_GetCurrentContext() ? std::async(std::launch::async, decodeOnThisThread, path)
-                                      : std::async(std::launch::deferred, Image::load, path);
-}
-
 bool canMipmap(PixelSize size) {
     return std::has_single_bit(static_cast<unsigned>(size.width)) &&
            std::has_single_bit(static_cast<unsigned>(size.height));
 }
 
+bool wantsMipmaps(const std::vector<Image>& levels, Texture::Filter filter) {
+    return filter == Texture::Filter::Mipmapped && levels.size() == 1 && canMipmap(levels.front().size());
+}
+
+/// Down to one pixel, as a complete mipmap must go. Made by hand and not by the GPU: a software renderer spends longer
+/// readying its first mipmap than making this on the CPU.
+void addMipmaps(std::vector<Image>& levels) {
+    while (levels.back().size().width > 1 || levels.back().size().height > 1)
+        levels.push_back(levels.back().halved());
+}
+
+std::vector<Image> decode(const std::string& path, Texture::Filter filter) {
+    std::vector<Image> levels;
+    if (auto image = Image::load(path))
+        levels.push_back(std::move(*image));
+    if (wantsMipmaps(levels, filter))
+        addMipmaps(levels);
+    return levels;
+}
+
+std::vector<Image> decodeOnThisThread(const std::string& path, Texture::Filter filter) {
+    auto levels = decode(path, filter);
+    // SDL frees its per-thread data only for threads that it started itself.
+    SDL_TLSCleanup();
+    return levels;
+}
+
+/// Without a window, most pictures are never needed, and a mipmap only when one is drawn.
+std::future<std::vector<Image>> startDecoding(const std::string& path, Texture::Filter filter) {
+    return SDL_GL_GetCurrentContext() ? std::async(std::launch::async, decodeOnThisThread, path, filter)
+                                      : std::async(std::launch::deferred, decode, path, Texture::Filter::Linear);
+}
+
 } // namespace
 
-Texture::Texture(Image image) : image_(std::move(image)), size_(image_->size()) {}
+Texture::Texture(Image image) : size_(image.size()) {
+    levels_.push_back(std::move(image));
+}
 
 Texture::Texture(const std::string& path, Filter filter)
-    : path_(path), filter_(filter), decoding_(startDecoding(path)) {}
+    : path_(path), filter_(filter), decoding_(startDecoding(path, filter)) {}
 
 Texture::~Texture() {
     if (name_ != 0)
@@ -70,9 +92,9 @@ PixelSize Texture::size() {
 void Texture::awaitDecoding() {
     if (!decoding_.valid())
         return;
-    image_ = decoding_.get();
-    if (image_)
-        size_ = image_->size();
+    levels_ = decoding_.get();
+    if (!levels_.empty())
+        size_ = levels_.front().size();
     else
         logMissing("image", path_);
 }
@@ -85,16 +107,20 @@ void Texture::bind() {
 
 void Texture::upload() {
     awaitDecoding();
-    const Image image = image_ ? std::move(*image_) : Image({1, 1});
-    image_.reset();
-    const bool mipmapped = filter_ == Filter::Mipmapped && canMipmap(image.size());
+    if (levels_.empty())
+        levels_.emplace_back(PixelSize{1, 1});
+    if (wantsMipmaps(levels_, filter_))
+        addMipmaps(levels_);
+    const bool mipmapped = levels_.size() > 1;
 
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.size().width, image.size().height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels().data());
-    if (mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    for (std::size_t level = 0; level < levels_.size(); ++level) {
+        const Image& image = levels_[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, image.size().width, image.size().height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    }
+    levels_.clear();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -5,6 +5,7 @@
 
 #include <future>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -32,13 +33,16 @@ public:
     void bind();
 
 private:
+    /// The image first, then for a mipmap each smaller level. Empty if the file was damaged.
+    using Levels = std::vector<Image>;
+
     void awaitDecoding();
     void upload();
 
     std::string path_;
     Filter filter_ = Filter::Linear;
-    std::future<std::optional<Image>> decoding_;
-    std::optional<Image> image_;
+    std::future<Levels> decoding_;
+    Levels levels_;
     PixelSize size_;
     unsigned name_ = 0;
 };

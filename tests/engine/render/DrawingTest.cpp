@@ -9,7 +9,9 @@
 #include "engine/scene/ProgressBar.h"
 #include "support/EngineHarness.h"
 
+#include <algorithm>
 #include <set>
+#include <span>
 
 namespace solitaire {
 namespace {
@@ -102,6 +104,30 @@ TEST_F(DrawingTest, APictureAtItsOwnSizeStaysUprightAndUnblurredBetweenPixels) {
     EXPECT_EQ(pixelAt({102, 103}), white);
     EXPECT_EQ(pixelAt({103, 103}), black);
     EXPECT_EQ(pixelAt({103, 107}), red);
+}
+
+TEST_F(DrawingTest, AMipmapGoesDownToOnePixelOfTheAverageColour) {
+    Image corners({2, 2});
+    corners.at(0, 0) = red;
+    corners.at(1, 0) = blue;
+    corners.at(0, 1) = green;
+    corners.at(1, 1) = white;
+    EXPECT_EQ(corners.halved().size(), (PixelSize{1, 1}));
+    EXPECT_EQ(corners.halved().at(0, 0), (Color{128, 128, 128}));
+
+    Image row({4, 1});
+    row.at(0, 0) = row.at(1, 0) = red;
+    row.at(2, 0) = row.at(3, 0) = black;
+    EXPECT_EQ(row.halved().size(), (PixelSize{2, 1}));
+    EXPECT_EQ(row.halved().at(0, 0), red);
+
+    // Without every level down to one pixel, a mipmapped texture draws nothing.
+    Image plain({64, 16});
+    std::ranges::fill(std::span(plain.data(), plain.pixels().size()), green);
+    const std::string file = dataDirectory() + "plain.png";
+    ASSERT_TRUE(plain.savePng(file));
+    addPicture(std::make_shared<Texture>(file, Texture::Filter::Mipmapped), {100, 100}).setScale(0.125f);
+    EXPECT_EQ(pixelAt({100, 100}), green);
 }
 
 TEST_F(DrawingTest, BatchingReordersOnlyWhatDoesNotOverlap) {
