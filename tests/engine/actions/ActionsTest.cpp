@@ -1,3 +1,4 @@
+#include "engine/render/SpriteFrameCache.h"
 #include "support/EngineHarness.h"
 
 namespace solitaire {
@@ -110,6 +111,19 @@ TEST_F(ActionsTest, RemovalStopsEverythingBelowAtOnceButDestroysAtTheEndOfTheFra
     node.add<Node>().run(note('x'));
     step();
     EXPECT_EQ(notes, "a");
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(ActionsTest, FramesFollowEachOtherAndASpriteCanTakeItselfAway) {
+    spriteFrames().loadAtlas("deck_2.plist");
+    auto& card = scene().add<Sprite>("deck2_back.png");
+    const std::weak_ptr<Node> watched = card.weak_from_this();
+    card.run(sequence(animate({"deck2_2h.png", "deck2_Kh.png"}, 0.5f), removeSelf()));
+    step(0.25f);
+    EXPECT_EQ(card.imageName(), "deck2_2h.png");
+    step(0.5f);
+    EXPECT_EQ(card.imageName(), "deck2_Kh.png");
+    step(0.5f);
     EXPECT_TRUE(watched.expired());
 }
 
