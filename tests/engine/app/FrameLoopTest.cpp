@@ -1,6 +1,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/app/Scheduler.h"
 #include "engine/app/Window.h"
+#include "engine/scene/ScrollView.h"
 #include "support/EngineHarness.h"
 
 #include <SDL.h>
@@ -81,6 +82,21 @@ TEST_F(FrameLoopTest, TheLeftButtonIsTheFingerAndEscapeTheBackKey) {
     escape.key.keysym.sym = SDLK_ESCAPE;
     post(escape);
     EXPECT_FALSE(loop.turn());
+}
+
+TEST_F(FrameLoopTest, TheWheelScrollsWhatLiesUnderThePointer) {
+    director().setDesignResolution({270, 480});
+    auto& view = scene().add<ScrollView>(Size{200, 200}, 1000.0f);
+
+    SDL_Event wheel{SDL_MOUSEWHEEL};
+    wheel.wheel.mouseX = 100;
+    wheel.wheel.mouseY = 859;
+    wheel.wheel.preciseY = -2;
+    post(wheel);
+    wheel.wheel.mouseY = 59; // above the view
+    post(wheel);
+    loop.turn();
+    EXPECT_EQ(view.offset(), 120);
 }
 
 } // namespace
