@@ -138,6 +138,7 @@ void Player::recordTournament(int firstPlaces, int secondPlaces, int reward) {
 
     if (firstPlaces == 1) {
         rewardWin(GameType::Tournament, "Tournament Won", reward);
+        celebrateWin();
     } else if (secondPlaces == 1) {
         chipChanged(reward);
         logGameEvent("Game Success", "Tournament Second");
@@ -145,7 +146,7 @@ void Player::recordTournament(int firstPlaces, int secondPlaces, int reward) {
 }
 
 void Player::rewardWin(GameType type, const char* label, int reward) {
-    // The chip change and the rating prompt may log events too; each mode has its own place for the win among them.
+    // The chip change may log an event too; Draw Three has its win before it.
     const auto logWinIf = [label](bool now) {
         if (now)
             logGameEvent("Game Success", label);
@@ -153,14 +154,16 @@ void Player::rewardWin(GameType type, const char* label, int reward) {
 
     logWinIf(type == GameType::DrawThree);
     chipChanged(reward);
-    logWinIf(!isClassic(type));
-    ThirdPartyManager::showReview();
-    logWinIf(type == GameType::DrawOne);
-    SoundPlayer::playSound(SoundNames::WinEffect);
+    logWinIf(type != GameType::DrawThree);
 }
 
 void logGameFail(GameType type) {
     logGameEvent("Game Fail", modeLabel(type));
+}
+
+void celebrateWin() {
+    ThirdPartyManager::showReview();
+    SoundPlayer::playSound(SoundNames::WinEffect);
 }
 
 } // namespace solitaire

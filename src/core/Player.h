@@ -32,7 +32,9 @@ public:
     void chipChanged(int change);
     /// Counts the game; only duels and tournaments charge the fee.
     void playerEnteredGame(GameType type, int fee);
-    /// For a tournament, `score` is 1 for first place and `time` is 1 for second place; `win` is not read.
+    /// A won game is counted and paid at once; its result screen celebrates it later with `celebrateWin`. For a
+    /// tournament, which has no such screen, `score` is 1 for first place and `time` is 1 for second place; `win` is
+    /// not read, and first place is celebrated here.
     void updatePlayerStats(GameType type, int score, int moves, int time, bool win, int reward);
     void changeNameAndAvatar(std::string name, std::string avatarName);
 
@@ -43,5 +45,7 @@ private:
 
 /// The analytics event of a game that is lost or given up.
 void logGameFail(GameType type);
+/// The rating prompt, if its limits allow, and the win sound: what follows a win once the player sees it.
+void celebrateWin();
 
 } // namespace solitaire

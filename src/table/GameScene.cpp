@@ -138,8 +138,6 @@ void GameScene::saveGame() {
         savedgame::store({state_.gameType, cardManager_->snapshot()});
     else
         removeSavedGame();
-    if (state_.wonAlone())
-        showWinScreen();
 }
 
 void GameScene::removeSavedGame() {
@@ -289,7 +287,9 @@ void GameScene::gameEnded() {
 }
 
 void GameScene::classicGameEnded() {
+    // In this order: a kill in between may lose the win, but never leaves the game to be won again.
     removeSavedGame();
+    recordWin();
     hudButtons_.dimAllButExit();
     run(after(celebrationDelay, [this] { onClassicWon(); }));
 }
@@ -300,9 +300,10 @@ void GameScene::onClassicWon() {
 
 void GameScene::winningDealEnded() {
     infoLabel_.showWinningDealResult(state_.wonAlone());
-    if (state_.wonAlone())
+    if (state_.wonAlone()) {
+        recordWin();
         run(after(celebrationDelay, [this] { onWinningDealWon(); }));
-    else
+    } else
         Player::getInstance().updatePlayerStats(state_.gameType, state_.score, state_.moveCount, state_.secondCount,
                                                 false, 0);
     hudButtons_.centreExit();
@@ -313,13 +314,17 @@ void GameScene::onWinningDealWon() {
     animation::caroussel(cardManager_->lines());
 }
 
+void GameScene::recordWin() {
+    if (!win_)
+        win_ = payWin({state_.secondCount, state_.moveCount, state_.score, state_.gameType, rewardOf(state_)});
+}
+
 void GameScene::showWinScreen() {
-    if (std::exchange(state_.winScreenShown, true))
+    if (!win_ || std::exchange(state_.winScreenShown, true))
         return;
-    ws_reqs result{state_.secondCount, state_.moveCount, state_.score, state_.gameType, rewardOf(state_)};
     WinScreen& screen = addChild(std::make_shared<WinScreen>(), layers::winScreen);
     screen.resultCallback = [this](int code) { winScreenReturned(code); };
-    screen.initOptions(result);
+    screen.initOptions(*win_);
 }
 
 // Leaving

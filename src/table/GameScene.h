@@ -16,8 +16,11 @@
 #include "table/Scoreboard.h"
 #include "table/TableBackground.h"
 #include "table/TableDialogs.h"
+#include "table/WinScreen.h"
 #include "ui/Navigation.h"
 #include "ui/TarqBaseLayer.h"
+
+#include <optional>
 
 namespace solitaire {
 
@@ -36,13 +39,14 @@ public:
     /// A table without cards; the two above deal or restore them.
     GameScene(GameType type, std::unique_ptr<CardManager> board);
 
-    /// The app may end after this. An unfinished classic game is saved; any other clears the save, and a win that is
-    /// still being celebrated is paid now.
+    /// The app may end after this. An unfinished classic game is saved; any other clears the save.
     void saveGame();
     static void removeSavedGame();
     void timeElapsedInBg(std::uint64_t seconds) { referee_.timeElapsedInBg(seconds); }
 
-    /// Pays the win, the first time that it is called.
+    /// Counts and pays the win of the game that has just ended, once; from here on the win outlasts the app.
+    void recordWin();
+    /// Shows the win that has been paid, the first time that it is called.
     void showWinScreen();
     /// Leaves for the bracket, or for the menu; for the menu the player is asked first unless `confirmed`.
     void quitGame(bool confirmed, bool toTournament);
@@ -122,6 +126,7 @@ private:
     AutoComplete autoComplete_;
     MatchReferee referee_{*this, state_, hudButtons_, infoLabel_, dialogs_};
     NextGame nextGame_{*this, state_};
+    std::optional<WinResult> win_;
 };
 
 } // namespace solitaire

@@ -81,6 +81,7 @@ void MatchReferee::decide() {
 void MatchReferee::recordResult(bool won) {
     const bool inTournament = state_.gameType == GameType::Tournament;
     if (won && !inTournament) {
+        table_.recordWin();
         table_.showWinScreen();
         return;
     }

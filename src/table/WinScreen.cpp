@@ -8,6 +8,7 @@
 #include "ui/ImageTextComponent.h"
 #include "ui/pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -57,56 +58,53 @@ Label& addColumnText(TarqBaseLayer& screen, std::string text, int column, float 
 
 } // namespace
 
+WinResult payWin(ws_reqs game) {
+    Player& player = Player::getInstance();
+    const PlayerStatInfo& best = player.statsFor(game.gameType);
+    const auto stored = [](int value) { return static_cast<std::uint32_t>(value); };
+    const bool first = best.matchWon == 0;
+    WinResult result{game,
+                     {first || stored(game.score) > best.bestScore, first || stored(game.seconds) < best.bestTime,
+                      first || stored(game.moves) < best.bestMove}};
+    result.game.reward += recordBonus * static_cast<int>(std::ranges::count(result.records, true));
+    player.updatePlayerStats(game.gameType, game.score, game.moves, game.seconds, true, result.game.reward);
+    return result;
+}
+
 struct WinScreen::Column {
     std::string_view titleKey;
     std::string_view icon;
     Size iconSize; ///< In shares of the screen's width.
     std::string value;
-    bool beatsBest;
 };
 
-void WinScreen::initOptions(ws_reqs& result) {
+void WinScreen::initOptions(const WinResult& result) {
     addTouchHandler(true);
     add<LayerColor>(backdropColor);
     addAvatar();
 
-    Player& player = Player::getInstance();
-    const PlayerStatInfo& best = player.statsFor(result.gameType);
-    const auto stored = [](int value) { return static_cast<std::uint32_t>(value); };
+    const ws_reqs& game = result.game;
     const std::array columns{
-        Column{"GAME_SCORE",
-               "ic_score.png",
-               {0.051333f, 0.056394f},
-               std::to_string(result.score),
-               stored(result.score) > best.bestScore},
-        Column{"GAME_TIME",
-               "ic_time.png",
-               {0.05568f, 0.056376f},
-               timeconversion::convertToTimeFormat(result.seconds),
-               stored(result.seconds) < best.bestTime},
-        Column{"GAME_MOVE",
-               "ic_moves.png",
-               {0.066f, 0.0564f},
-               std::to_string(result.moves),
-               stored(result.moves) < best.bestMove},
+        Column{"GAME_SCORE", "ic_score.png", {0.051333f, 0.056394f}, std::to_string(game.score)},
+        Column{"GAME_TIME", "ic_time.png", {0.05568f, 0.056376f}, timeconversion::convertToTimeFormat(game.seconds)},
+        Column{"GAME_MOVE", "ic_moves.png", {0.066f, 0.0564f}, std::to_string(game.moves)},
     };
     for (int index = 0; const Column& column : columns) {
         addColumn(column, index);
-        if (best.matchWon == 0 || column.beatsBest) {
+        if (result.records.at(static_cast<std::size_t>(index)))
             addRecordMark(index);
-            result.reward += recordBonus;
-        }
         ++index;
     }
 
-    addReward(result.reward);
+    addReward(game.reward);
     addOption(Exit, "btn_p_exit.png", "RS_EXIT");
     addOption(NewGame, "btn_p_new_game.png", "RS_NEW_GAME");
     for (int star = 0; star < starCount; ++star)
         addStar();
 
-    player.attach(*this);
-    player.updatePlayerStats(result.gameType, result.score, result.moves, result.seconds, true, result.reward);
+    Player::getInstance().attach(*this);
+    update();
+    celebrateWin();
 }
 
 void WinScreen::update() {

@@ -100,15 +100,15 @@ TEST_F(PlayerTest, WinsKeepTheBestOfEachRecordAndPayTheReward) {
 
     EXPECT_EQ(player.tripleInfo, (PlayerStatInfo{.matchWon = 2, .bestScore = 500, .bestTime = 95, .bestMove = 110}));
     EXPECT_EQ(player.generalInfo.chip, 470u);
-    EXPECT_EQ(timesPlayed("win_effect"), 2);
+    EXPECT_EQ(timesPlayed("win_effect"), 0) << "it comes with the result screen";
     EXPECT_TRUE(isSaved());
 }
 
 TEST_F(PlayerTest, EachModeReportsItsWinInItsOwnOrder) {
     const std::pair<GameType, std::vector<std::string>> cases[] = {
-        {GameType::DrawOne, {"Chip_Zero/added", "Review/On_Display", "Game Success/Draw One"}},
-        {GameType::DrawThree, {"Game Success/Draw Three", "Chip_Zero/added", "Review/On_Display"}},
-        {GameType::Duel, {"Chip_Zero/added", "Game Success/Duel", "Review/On_Display"}},
+        {GameType::DrawOne, {"Chip_Zero/added", "Game Success/Draw One"}},
+        {GameType::DrawThree, {"Game Success/Draw Three", "Chip_Zero/added"}},
+        {GameType::Duel, {"Chip_Zero/added", "Game Success/Duel"}},
     };
     for (const auto& [type, events] : cases) {
         player.generalInfo.chip = 0;

@@ -22,6 +22,7 @@ void tryInput(GameHarness& game, std::string_view input) {
     game.player().playerEnteredGame(GameType::Tournament, 50);
     screens.showTournament(50);
     screens.showTable(GameType::Duel, {}, {{"bet", "1000"}});
+    game.screen<GameScene>()->recordWin();
     game.screen<GameScene>()->showWinScreen();
     game.step();
 

@@ -1,4 +1,4 @@
-// "review_config.json": a game is won, and the prompt that may come of it is accepted.
+// "review_config.json": a won game is celebrated, and the prompt that may come of it is accepted.
 #include "fuzzer.h"
 #include "screens/review/RateView.h"
 #include "screens/review/ReviewConfig.h"
@@ -13,7 +13,7 @@ void tryInput(GameHarness& game, std::string_view input) {
     game.uninstall();
     bundleFile(game, "review_config.json", input);
     game.launch();
-    game.player().updatePlayerStats(GameType::DrawOne, 500, 100, 200, true, 25);
+    celebrateWin();
     if (game.find<RateView>())
         game.tapSprite("btn_default_positive.png");
     EXPECT_FALSE(game.find<RateView>());

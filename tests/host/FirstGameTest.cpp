@@ -7,54 +7,99 @@
 #include "host/VirtualDisplay.h"
 #include "support/TablePlay.h"
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <thread>
 
 namespace solitaire {
 namespace {
 
-using FirstGameTest = GameTest;
+class FirstGameTest : public GameTest {
+protected:
+    Process launch() const {
+        // D-Bus and the window system's libraries leak, and some are unloaded before they could be suppressed by name.
+        return Process({"--ignore-environment", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card",
+                        display_.variable(), PROGRAM, "--verbose", "--offline", "--size", size_, "--data-dir",
+                        directory_});
+    }
+
+    /// A point in the window, as the twin sees it.
+    void click(Vec2 point) const {
+        display_.click(static_cast<int>(std::lround(point.x)),
+                       frameSize.height - static_cast<int>(std::lround(point.y)));
+    }
+
+    /// Clicks the first game to its last card, until that card is at rest.
+    void playToTheEnd(Process& game) {
+        const auto restsAfter = [&](int move) {
+            return game.waitForOutput("move " + std::to_string(move) + ": the cards are at rest");
+        };
+
+        launchToMenu();
+        ASSERT_TRUE(game.waitForOutput("screen MenuScreen")) << game.output();
+        click(findSprite("btn_draw_one.png")->worldBox().center());
+        tapSprite("btn_draw_one.png");
+        ASSERT_TRUE(advanceTo(GAME_STATE::GS_GAME));
+
+        const TablePlay twin(*this);
+        twin.waitForDeal();
+        for (const Place step : twin.steps()) {
+            ASSERT_TRUE(restsAfter(twin.board().move())) << game.output();
+            click(step.pile == piles::stock ? twin.geometry().stockBox().center() : twin.gripOf(step));
+            ASSERT_TRUE(twin.play(step));
+        }
+        ASSERT_TRUE(restsAfter(twin.board().move())) << game.output();
+    }
+
+    std::string stored(const std::string& name) const { return rwfile::readFileEncrypt(directory_ + '\\' + name); }
+
+    /// The first game's win, counted and paid once, and no game left to resume.
+    void expectOneWinPaid() const {
+        const auto record = playeroperations::parse(stored("player.json"));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->generalInfo.chip, 485u);
+        EXPECT_EQ(record->singleInfo.matchPlayed, 1u);
+        EXPECT_EQ(record->singleInfo.matchWon, 1u);
+        EXPECT_EQ(record->singleInfo.bestMove, 121u);
+        EXPECT_EQ(stored("savedGame.json"), "{}");
+    }
+
+private:
+    const std::string size_ = "540x960";
+    const std::string directory_ = dataDirectory() + "program/";
+    const VirtualDisplay display_{size_};
+};
 
 TEST_F(FirstGameTest, PlayedWithTheMouseItLeaves485Chips) {
-    const std::string size = "540x960";
-    const std::string directory = dataDirectory() + "program/";
-    const VirtualDisplay display(size);
-    // D-Bus and the window system's libraries leak, and some are unloaded before they could be suppressed by name.
-    Process game({"--ignore-environment", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card", display.variable(),
-                  PROGRAM, "--verbose", "--offline", "--size", size, "--data-dir", directory});
-    const auto click = [&](Vec2 point) {
-        display.click(static_cast<int>(std::lround(point.x)),
-                      frameSize.height - static_cast<int>(std::lround(point.y)));
-    };
-    const auto restsAfter = [&](int move) {
-        return game.waitForOutput("move " + std::to_string(move) + ": the cards are at rest");
-    };
-
-    launchToMenu();
-    ASSERT_TRUE(game.waitForOutput("screen MenuScreen")) << game.output();
-    click(findSprite("btn_draw_one.png")->worldBox().center());
-    tapSprite("btn_draw_one.png");
-    ASSERT_TRUE(advanceTo(GAME_STATE::GS_GAME));
-
-    const TablePlay twin(*this);
-    twin.waitForDeal();
-    for (const Place step : twin.steps()) {
-        ASSERT_TRUE(restsAfter(twin.board().move())) << game.output();
-        click(step.pile == piles::stock ? twin.geometry().stockBox().center() : twin.gripOf(step));
-        ASSERT_TRUE(twin.play(step));
-    }
-    ASSERT_TRUE(restsAfter(twin.board().move())) << game.output();
+    Process game = launch();
+    ASSERT_NO_FATAL_FAILURE(playToTheEnd(game));
     click(visibleSize().center());
     ASSERT_TRUE(game.waitForOutput("Game Success / Draw One")) << game.output();
 
     game.signal(SIGTERM);
     EXPECT_EQ(game.waitForExit(), 0) << game.output();
-    const auto stored = [&](const std::string& name) { return rwfile::readFileEncrypt(directory + '\\' + name); };
-    const auto record = playeroperations::parse(stored("player.json"));
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->generalInfo.chip, 485u);
-    EXPECT_EQ(record->singleInfo.bestMove, 121u);
-    EXPECT_EQ(stored("savedGame.json"), "{}");
+    expectOneWinPaid();
+}
+
+TEST_F(FirstGameTest, AWinKilledInTheWaterfallIsPaidOnce) {
+    {
+        Process game = launch();
+        ASSERT_NO_FATAL_FAILURE(playToTheEnd(game));
+        // The cards have begun to fall; the result screen would open half a minute later.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        game.signal(SIGKILL);
+        EXPECT_EQ(game.waitForExit(), -SIGKILL) << game.output();
+    }
+    for (int launch = 1; launch <= 2; ++launch) {
+        SCOPED_TRACE("launch " + std::to_string(launch) + " after the kill");
+        ASSERT_NO_FATAL_FAILURE(expectOneWinPaid());
+        Process game = this->launch();
+        ASSERT_TRUE(game.waitForOutput("screen MenuScreen")) << game.output();
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.waitForExit(), 0) << game.output();
+    }
+    expectOneWinPaid();
 }
 
 } // namespace

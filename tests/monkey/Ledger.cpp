@@ -5,7 +5,6 @@
 #include "engine/io/UserDefaults.h"
 #include "table/GameScene.h"
 #include "table/WinScreen.h"
-#include "ui/TarqActivityIndicator.h"
 
 namespace solitaire {
 namespace {
@@ -64,7 +63,7 @@ void Ledger::open() {
     rated_ = hasRated();
     screen_.reset();
     state_ = GS_NONE;
-    owed_ = paid_ = false;
+    paid_ = false;
 }
 
 void Ledger::audit() {
@@ -92,8 +91,7 @@ void Ledger::charge(const std::string& kind, std::int64_t price) {
 // Games
 
 void Ledger::screenChanged() {
-    EXPECT_TRUE(paid_ || !owed_) << "a won game was left without its reward";
-    owed_ = paid_ = false;
+    paid_ = false;
 
     const auto chargeEntry = [this](const std::string& kind, int stake) {
         EXPECT_THAT(stake, testing::AnyOf(50, 250, 1000));
@@ -113,13 +111,13 @@ void Ledger::screenChanged() {
 }
 
 void Ledger::auditTable(const GameScene& table) {
-    // Whoever waits for another deal has given this one up, even if auto-complete still finishes it.
-    owed_ = isWonAlone(table) && !game_.find<TarqActivityIndicator>();
     if (paid_ || !table.gameState().gameOver)
         return;
+    // A game played alone is paid as it ends, even if auto-complete finishes it while another deal is sought; a duel
+    // as its result shows.
     if (table.gameState().gameType == GameType::Tournament)
         auditFinal(table);
-    else if (game_.find<WinScreen>())
+    else if (isWonAlone(table) || game_.find<WinScreen>())
         auditWin(table);
 }
 

@@ -52,7 +52,6 @@ private:
     int stake_ = 0;
     int matchesOfTournament_ = 0;
     /// Of the table that is showing.
-    bool owed_ = false;
     bool paid_ = false;
 };
 

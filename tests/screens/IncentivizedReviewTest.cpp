@@ -26,7 +26,7 @@ protected:
     /// Wins until the prompt shows, and returns how many it took; 0 if it does not show.
     int winsUntilPrompt() {
         for (int wins = 1; wins <= 5; ++wins) {
-            player().updatePlayerStats(GameType::DrawOne, 500, 100, 200, true, 0);
+            celebrateWin();
             if (find<RateView>())
                 return wins;
         }

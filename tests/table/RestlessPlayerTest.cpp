@@ -114,10 +114,10 @@ TEST_F(RestlessPlayerTest, AfterTheWinEveryButtonLeadsToTheResultAndNothingChang
     for (const char* button : {"btn_undo.png", "btn_hint.png", "btn_inGameSettings.png", "btn_replay.png"}) {
         SCOPED_TRACE(button);
         openTable();
+        const auto wins = player().singleInfo.matchWon;
         play.playFromDeal();
         const auto figures = [&] { return std::tuple(pileIds(), board().score(), board().time(), board().move()); };
         const auto atTheEnd = figures();
-        const auto wins = player().singleInfo.matchWon;
 
         tapSprite(button);
         EXPECT_TRUE(find<WinScreen>());

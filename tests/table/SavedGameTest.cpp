@@ -67,27 +67,35 @@ TEST_F(SavedGameTest, AGameThatIsWonOrGivenUpNeverComesBackHoweverTheAppEnds) {
     }
 }
 
-TEST_F(SavedGameTest, AWinThatIsStillBeingCelebratedIsPaidOnceWhenTheAppGoesAway) {
+TEST_F(SavedGameTest, AGameIsPaidOnceAsItEndsHoweverTheAppEndsAfterIt) {
     struct Case {
         GameType type;
         int target;
         unsigned wins, reward;
     };
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"killed as the win is celebrated", [&] { advance(2); }},
+        {"gone away as the win is celebrated", [&] { stayAway(std::chrono::seconds(1)); }},
+        {"killed on the result screen", [&] { advance(35), tap(emptyFelt), advance(2); }},
+    };
     for (const Case& c : {Case{GameType::DrawOne, 0, 1, 85}, Case{GameType::WinningDeal, 9999, 0, 0},
                           Case{GameType::WinningDeal, 85, 1, 110}}) {
-        SCOPED_TRACE(testing::Message() << modeLabel(c.type) << ", target " << c.target);
-        const std::uint64_t before = chips();
-        openTable(c.type, {{"score", std::to_string(c.target)}});
-        play.playFromDeal();
-        stayAway(std::chrono::seconds(1));
-        EXPECT_EQ(chips(), before + c.reward);
-        EXPECT_EQ(savedText(), "{}");
-
-        advance(35);
-        relaunch();
-        EXPECT_EQ(state(), GAME_STATE::GS_SPLASH);
-        EXPECT_EQ(chips(), before + c.reward);
-        EXPECT_EQ(player().statsFor(c.type).matchWon, c.wins);
+        for (const auto& [ending, end] : endings) {
+            SCOPED_TRACE(testing::Message() << modeLabel(c.type) << ", target " << c.target << ", " << ending);
+            uninstall();
+            launchToMenu();
+            openTable(c.type, {{"score", std::to_string(c.target)}});
+            play.waitForDeal();
+            stayAway(std::chrono::seconds(1)); // A classic game is saved as it was dealt.
+            play.play(play.steps());
+            end();
+            for (int launches = 0; launches < 2; ++launches) {
+                launch();
+                EXPECT_EQ(state(), GAME_STATE::GS_SPLASH);
+                EXPECT_EQ(chips(), 400 + c.reward);
+                EXPECT_EQ(player().statsFor(c.type).matchWon, c.wins);
+            }
+        }
     }
 }
 

@@ -11,17 +11,23 @@ using testing::Contains;
 using testing::IsSupersetOf;
 using WholeGamesTest = TableTest;
 
-TEST_F(WholeGamesTest, TheFirstGameEndsInTheWaterfallAndLeaves485ChipsOnDisk) {
+TEST_F(WholeGamesTest, TheFirstGameIsPaidAsItEndsAndShownWhenTheWaterfallHasFallen) {
     startFromMenu("btn_draw_one.png");
     EXPECT_EQ(board().initQueue(), firstGameOrder());
     play.playFromDeal();
     ASSERT_TRUE(board().isWon());
+    const auto stored = playeroperations::player();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->generalInfo.chip, 485u);
+    EXPECT_EQ(stored->singleInfo, (PlayerStatInfo{1, 1, static_cast<unsigned>(board().score()),
+                                                  static_cast<unsigned>(board().time()), 121}));
+    EXPECT_EQ(gameEvents("Game Success", "Draw One"), 1);
     const std::size_t withoutCopies = findAll<Sprite>(&table()).size();
 
     advance(1);
     EXPECT_EQ(findAll<Sprite>(&table()).size(), withoutCopies + 520);
     advance(29.9f);
-    EXPECT_EQ(chips(), 400u) << "the first ace is still bouncing";
+    EXPECT_FALSE(find<WinScreen>()) << "the first ace is still bouncing";
     advance(0.3f);
     ASSERT_TRUE(find<WinScreen>());
     advance(10);
@@ -29,11 +35,9 @@ TEST_F(WholeGamesTest, TheFirstGameEndsInTheWaterfallAndLeaves485ChipsOnDisk) {
     EXPECT_THAT(shownTexts(), Contains("New Record").Times(3));
 
     EXPECT_EQ(findAll<WinScreen>().size(), 1u);
-    const auto stored = playeroperations::player();
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->generalInfo.chip, 485u);
-    EXPECT_EQ(stored->singleInfo, (PlayerStatInfo{1, 1, static_cast<unsigned>(board().score()),
-                                                  static_cast<unsigned>(board().time()), 121}));
+    EXPECT_EQ(chips(), 485u);
+    EXPECT_EQ(playeroperations::player(), stored);
+    EXPECT_EQ(gameEvents("Game Success", "Draw One"), 1);
 
     tapSprite("btn_p_exit.png");
     EXPECT_EQ(state(), GAME_STATE::GS_MENU);
@@ -82,8 +86,10 @@ TEST_F(WholeGamesTest, AWinningDealIsWonAboveItsTargetAndTheNextIsLostAtIt) {
     EXPECT_FALSE(findSprite("btn_undo.png"));
     advance(40);
     EXPECT_EQ(board().lines()[2][1]->interface->position().x, visibleSize().width / 2) << "the carousel's hub";
-    EXPECT_EQ(chips(), 400u) << "the carousel never ends by itself";
+    EXPECT_EQ(chips(), 510u) << "paid as it ended";
+    EXPECT_FALSE(find<WinScreen>()) << "the carousel never ends by itself";
     tap(emptyFelt);
+    EXPECT_TRUE(find<WinScreen>());
     EXPECT_EQ(chips(), 510u);
 
     tapSprite("btn_p_new_game.png");

@@ -1,5 +1,7 @@
 #include "table/WinScreen.h"
 
+#include "screens/review/RateView.h"
+#include "support/bundleFile.h"
 #include "table/TableFixture.h"
 #include "table/animation.h"
 
@@ -19,23 +21,43 @@ TEST_F(WinScreenTest, EachBestThatIsBeatenIsMarkedAndPaid) {
         openTable();
         setChips(100);
         player().tripleInfo = {.matchPlayed = 2, .matchWon = 1, .bestScore = 400, .bestTime = 90, .bestMove = 120};
-        ws_reqs result{c.seconds, c.moves, c.score, GameType::DrawThree, 40};
-        table().add<WinScreen>().initOptions(result);
+        const WinResult paid = payWin({c.seconds, c.moves, c.score, GameType::DrawThree, 40});
+        const std::uint64_t reward = 40 + 20 * c.markedColumns.size();
+        EXPECT_EQ(chips(), 100 + reward);
+        table().add<WinScreen>().initOptions(paid);
         advance(1.5f);
 
         std::vector<float> marked;
         for (const Label* label : findAll<Label>())
             if (label->text() == "New Record")
                 marked.push_back(label->position().x);
-        EXPECT_EQ(marked, c.markedColumns);
-        const std::uint64_t reward = 40 + 20 * marked.size();
-        EXPECT_EQ(chips(), 100 + reward);
+        EXPECT_EQ(marked, c.markedColumns) << "judged against the bests before the win";
+        EXPECT_EQ(chips(), 100 + reward) << "the screen only shows what was paid";
         EXPECT_TRUE(shows("+" + std::to_string(reward)));
     }
 }
 
+TEST_F(WinScreenTest, ThePromptAndTheWinSoundComeWithTheResultAndNotWithThePayment) {
+    bundleFile(*this, "review_config.json", R"({"android": {"Reward": 70}})");
+    launchToMenu();
+    openTable();
+    play.playFromDeal();
+    EXPECT_EQ(chips(), 485u);
+    EXPECT_FALSE(find<RateView>());
+    EXPECT_EQ(timesPlayed("win_effect"), 0);
+
+    tap(emptyFelt);
+    ASSERT_TRUE(find<RateView>());
+    EXPECT_EQ(timesPlayed("win_effect"), 1);
+    tapSprite("btn_default_positive.png");
+    advance(2.5f);
+    EXPECT_TRUE(shows("555"));
+    EXPECT_EQ(chips(), 555u);
+}
+
 TEST_F(WinScreenTest, TheBalanceFollowsLaterChanges) {
     openTable();
+    table().recordWin();
     table().showWinScreen();
     player().chipChanged(15);
     advance(2.5f);
