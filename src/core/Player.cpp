@@ -13,7 +13,7 @@
 namespace solitaire {
 namespace {
 
-constexpr std::int64_t chipFloor = 50;
+constexpr std::uint64_t chipFloor = 50;
 
 // The statistics count these amounts, whatever the stake and the prize really were.
 constexpr std::uint32_t countedFirstPrize = 400;
@@ -30,9 +30,12 @@ PlayerStatInfo PlayerRecord::*statsMember(GameType type) {
     return nullptr;
 }
 
-std::int64_t saturatingSum(std::int64_t a, std::int64_t b) {
-    using Limits = std::numeric_limits<std::int64_t>;
-    return b > 0 ? std::min(a, Limits::max() - b) + b : std::max(a, Limits::min() - b) + b;
+/// The balance after the change, held between no chips and the most that the balance can count.
+std::uint64_t saturatingSum(std::uint64_t balance, int change) {
+    const auto size = static_cast<std::uint64_t>(change < 0 ? -static_cast<std::int64_t>(change) : change);
+    if (change < 0)
+        return balance > size ? balance - size : 0;
+    return std::min(balance, std::numeric_limits<std::uint64_t>::max() - size) + size;
 }
 
 void keepLowest(std::uint32_t& best, int result) {
@@ -85,8 +88,8 @@ int Player::selectedDeck() const {
 }
 
 void Player::chipChanged(int change) {
-    const std::int64_t sum = saturatingSum(static_cast<std::int64_t>(generalInfo.chip), change);
-    generalInfo.chip = static_cast<std::uint64_t>(std::max(sum, chipFloor));
+    const std::uint64_t sum = saturatingSum(generalInfo.chip, change);
+    generalInfo.chip = std::max(sum, chipFloor);
     if (sum < chipFloor)
         ThirdPartyManager::logEvent("CHIP_EVENT", "Chip_Zero", "added");
     notify();

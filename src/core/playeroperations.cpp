@@ -4,6 +4,7 @@
 #include "engine/io/Json.h"
 #include "services/stringhelper.h"
 
+#include <algorithm>
 #include <array>
 
 namespace solitaire::playeroperations {
@@ -55,11 +56,11 @@ constexpr std::array<Field<PlayerItemInfo, std::vector<int>>, 3> itemLists{{
 
 // Reading
 
-/// An integer, or a text that begins with one; anything else is 0.
-std::uint64_t readNumber(Json json) {
+/// A count: a whole number, or a text that begins with one. A count below zero, a fraction or anything else is 0.
+std::uint64_t readCount(Json json) {
     if (const auto text = json.asString())
-        return static_cast<std::uint64_t>(stringhelper::leadingInt(*text).value_or(0));
-    return json.asBits().value_or(0);
+        return static_cast<std::uint64_t>(std::max(stringhelper::leadingInt(*text).value_or(0), 0));
+    return json.asUnsigned().value_or(0);
 }
 
 int readInt(Json json) {
@@ -70,7 +71,7 @@ template <class Record>
 Record readCounters(Json json, const Counters<Record>& counters) {
     Record record;
     for (const auto& counter : counters)
-        record.*counter.member = static_cast<std::uint32_t>(readNumber(json[counter.key]));
+        record.*counter.member = static_cast<std::uint32_t>(readCount(json[counter.key]));
     return record;
 }
 
@@ -78,7 +79,7 @@ PlayerGeneralInfo readGeneralInfo(Json json) {
     PlayerGeneralInfo defaults;
     if (!json.isObject())
         return defaults;
-    return {.chip = readNumber(json["chip"]),
+    return {.chip = readCount(json["chip"]),
             .name = json["name"].asString().value_or(defaults.name),
             .avatarName = json["avatarName"].asString().value_or(defaults.avatarName)};
 }

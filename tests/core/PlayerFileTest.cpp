@@ -1,5 +1,6 @@
 #include "core/FileOperation.h"
 #include "core/Player.h"
+#include "core/playeroperations.h"
 #include "engine/io/UserDefaults.h"
 #include "support/EngineHarness.h"
 
@@ -132,6 +133,21 @@ TEST_F(PlayerFileTest, NumbersMayBeTextsExceptInThePreferences) {
     EXPECT_EQ(player.generalInfo.chip, 900u);
     EXPECT_EQ(player.duelInfo, (PlayerStatInfo{12, 0, 2'147'483'647, 5, 0}));
     EXPECT_EQ(player.preferenceInfo, (PlayerPreferenceInfo{false, false, 0, 0, 4}));
+}
+
+TEST_F(PlayerFileTest, ACountBelowZeroOrAFractionIsNoneAndTheLimitsComeBackWhole) {
+    const PlayerRecord& damaged = launchWith(R"({
+        "generalInfo": {"chip": -5},
+        "duelInfo": {"matchPlayed": -5, "matchWon": " -12", "bestScore": 2.5, "bestTime": -0.5, "bestMove": -1},
+        "tournamentInfo": {"totalChipPaid": -2147483648, "totalChipGained": "-2147483649"}})");
+    EXPECT_EQ(damaged.generalInfo.chip, 0u);
+    EXPECT_EQ(damaged.duelInfo, PlayerStatInfo{});
+    EXPECT_EQ(damaged.tournamentInfo, PlayerTournamentInfo{});
+
+    PlayerRecord limits;
+    limits.generalInfo.chip = UINT64_MAX;
+    limits.duelInfo = {UINT32_MAX, 2'147'483'648U, UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    EXPECT_EQ(launchWith(playeroperations::createJsonObject(limits)), limits);
 }
 
 TEST_F(PlayerFileTest, AMemberOfTheWrongTypeCostsNothingButItself) {

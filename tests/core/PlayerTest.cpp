@@ -5,6 +5,8 @@
 #include "services/ThirdPartyManager.h"
 #include "support/EngineHarness.h"
 
+#include <climits>
+
 namespace solitaire {
 namespace {
 
@@ -42,16 +44,26 @@ struct PlayerTest : EngineTest {
     Player& player = Player::getInstance();
 };
 
-TEST_F(PlayerTest, TheBalanceNeverEndsBelowFifty) {
-    constexpr std::uint64_t richest = INT64_MAX;
+TEST_F(PlayerTest, TheBalanceStaysBetweenFiftyAndTheMostItCanCount) {
+    constexpr std::uint64_t richest = UINT64_MAX;
+    constexpr std::uint64_t beyondSigned = std::uint64_t{1} << 63;
     const struct {
         std::uint64_t before;
         int change;
         std::uint64_t after;
         int topUps;
     } cases[] = {
-        {100, -50, 50, 0}, {99, -50, 50, 1},          {50, -250, 50, 1},        {20, 0, 50, 1},
-        {400, 25, 425, 0}, {richest, 25, richest, 0}, {richest + 1, -1, 50, 1},
+        {100, -50, 50, 0},
+        {99, -50, 50, 1},
+        {50, -250, 50, 1},
+        {20, 0, 50, 1},
+        {0, INT_MIN, 50, 1},
+        {400, 25, 425, 0},
+        {richest, 100, richest, 0},
+        {richest - 1, INT_MAX, richest, 0},
+        {richest, INT_MIN, richest - 2'147'483'648U, 0},
+        {beyondSigned, -1000, beyondSigned - 1000, 0},
+        {beyondSigned - 1, 1, beyondSigned, 0},
     };
     for (const auto& [before, change, after, topUps] : cases) {
         SCOPED_TRACE(before);

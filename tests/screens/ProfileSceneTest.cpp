@@ -117,7 +117,8 @@ TEST_F(ProfileSceneTest, EachTabShowsItsModesFiguresAndItsHelp) {
     player().singleInfo = {.matchPlayed = 11, .matchWon = 12, .bestScore = 13, .bestTime = 95, .bestMove = 14};
     player().tripleInfo.matchPlayed = 21;
     player().winningDealInfo.bestScore = 4'000'000'000;
-    player().duelInfo = {.matchPlayed = 3, .matchWon = 1, .bestScore = 43};
+    // The duels' totals are counted from the games, and count beyond what the record's counters hold.
+    player().duelInfo = {.matchPlayed = 3'000'000'000, .matchWon = UINT32_MAX, .bestScore = 43};
     player().tournamentInfo = {51, 52, 53, 54, 55};
     const auto walkTabs = [&] {
         std::vector<std::string> seen;
@@ -132,7 +133,8 @@ TEST_F(ProfileSceneTest, EachTabShowsItsModesFiguresAndItsHelp) {
                 testing::ElementsAre("Match Played|11|Match Won|12|Best Score|13|Best Move|14|Best Time|95|",
                                      "Match Played|21|Match Won|0|Best Score|0|Best Move|0|Best Time|0|",
                                      "Match Played|0|Match Won|0|Best Score|4000000000|Best Move|0|Best Time|0|",
-                                     "Duel Played|3|Duel Won|1|Best Score|43|Total Paid|300|Total Gained|200|",
+                                     "Duel Played|3000000000|Duel Won|4294967295|Best Score|43|Total Paid|300000000000|"
+                                     "Total Gained|858993459000|",
                                      "Played|51|Won|52|2nd|53|Total Paid|54|Total Gained|55|"));
     tapAndWait("btn_info.png");
     EXPECT_THAT(walkTabs(), testing::ElementsAre("Entry Fee|0|Reward|25|Internet Required|No| | |",

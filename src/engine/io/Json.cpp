@@ -81,6 +81,10 @@ std::optional<std::uint64_t> Json::asBits() const {
     return std::nullopt;
 }
 
+std::optional<std::uint64_t> Json::asUnsigned() const {
+    return value_ && value_->IsUint64() ? std::optional(value_->GetUint64()) : std::nullopt;
+}
+
 std::optional<std::string> Json::asString() const {
     return value_ && value_->IsString() ? std::optional<std::string>(textOf(*value_)) : std::nullopt;
 }

@@ -32,6 +32,8 @@ public:
     std::optional<int> asInt() const;
     /// Any integer that fits 64 bits; a negative one in two's complement.
     std::optional<std::uint64_t> asBits() const;
+    /// Any integer from 0 that fits 64 bits.
+    std::optional<std::uint64_t> asUnsigned() const;
     std::optional<std::string> asString() const;
 
 private:

@@ -6,13 +6,14 @@ namespace solitaire {
 namespace {
 
 // The record keeps no totals for duels, so each counts with these amounts, whatever the bet was.
-constexpr std::uint32_t countedDuelFee = 100;
-constexpr std::uint32_t countedDuelPrize = 200;
+// Wide enough that no count of games makes them wrap.
+constexpr std::uint64_t countedDuelFee = 100;
+constexpr std::uint64_t countedDuelPrize = 200;
 
 } // namespace
 
 std::vector<ModePanel::Row> PlayerStatView::rowsFor(GameType mode) const {
-    const auto row = [](const char* titleKey, std::uint32_t figure) { return Row{titleKey, std::to_string(figure)}; };
+    const auto row = [](const char* titleKey, std::uint64_t figure) { return Row{titleKey, std::to_string(figure)}; };
     const Player& player = Player::getInstance();
 
     if (mode == GameType::Tournament) {

@@ -22,7 +22,9 @@ TEST(JsonTest, AValueReadsOnlyAsItsOwnType) {
     EXPECT_EQ(root["minus"].asInt(), -1);
     EXPECT_EQ(root["minus"].asBits(), std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(root["wide"].asInt(), std::nullopt);
+    EXPECT_EQ(root["minus"].asUnsigned(), std::nullopt);
     EXPECT_EQ(root["wide"].asBits(), 1ULL << 32);
+    EXPECT_EQ(root["wide"].asUnsigned(), 1ULL << 32);
     EXPECT_EQ(root["half"].asBits(), std::nullopt);
     EXPECT_EQ(root["list"].elements().at(1).asString(), "8");
     EXPECT_EQ(root.members().at(3).first, "half");
