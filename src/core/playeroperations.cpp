@@ -186,9 +186,16 @@ std::optional<PlayerRecord> parse(std::string_view text) {
     return record;
 }
 
+std::optional<PlayerRecord> profileIn(std::string_view text) {
+    return text.size() > longestStub ? parse(text) : std::nullopt;
+}
+
 std::optional<PlayerRecord> player() {
     const std::string text = FileOperation::readFromFile(fileName, scrambled);
-    return text.size() > longestStub ? parse(text) : std::nullopt;
+    auto stored = profileIn(text);
+    if (!stored)
+        FileOperation::setAside(fileName, text);
+    return stored;
 }
 
 void store(std::string_view text) {

@@ -13,7 +13,10 @@ std::string createJsonObject(const PlayerRecord& record);
 /// Nothing unless the text is a JSON object with "generalInfo". A member of the wrong type counts as absent.
 std::optional<PlayerRecord> parse(std::string_view text);
 
-/// The stored profile, if the file holds one.
+/// The profile that a stored text holds, if any: a text of 100 bytes or fewer holds none.
+std::optional<PlayerRecord> profileIn(std::string_view text);
+
+/// The stored profile, if the file holds one. A file that holds something else is set aside.
 std::optional<PlayerRecord> player();
 void store(std::string_view text);
 

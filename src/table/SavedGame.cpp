@@ -6,7 +6,6 @@ namespace solitaire::savedgame {
 namespace {
 
 constexpr std::string_view fileName = "savedGame.json";
-constexpr std::string_view noGame = "{}";
 constexpr std::size_t longestTextWithoutGame = 100;
 
 } // namespace
@@ -26,13 +25,18 @@ std::optional<SavedGame> parse(std::string_view text) {
     const JsonDocument document(text);
     const auto type = static_cast<GameType>(document.root()["gameType"].asInt().value_or(0));
     auto board = readSavedBoard(document.root()["cardManager"]);
-    if (!board || !isClassic(type) || !isClassic(board->gameType))
+    // Each half has a say in how the game plays and what it pays: only a game that both describe alike is resumed.
+    if (!board || !isClassic(type) || board->gameType != type)
         return std::nullopt;
     return SavedGame{type, std::move(*board)};
 }
 
 std::optional<SavedGame> load() {
-    return parse(FileOperation::readFromFile(fileName, true));
+    const std::string text = FileOperation::readFromFile(fileName, true);
+    auto game = parse(text);
+    if (!game)
+        FileOperation::setAside(fileName, text);
+    return game;
 }
 
 void store(const SavedGame& game) {
@@ -40,7 +44,7 @@ void store(const SavedGame& game) {
 }
 
 void remove() {
-    FileOperation::writeToFile(fileName, noGame, true);
+    FileOperation::writeToFile(fileName, FileOperation::nothingStored, true);
 }
 
 } // namespace solitaire::savedgame

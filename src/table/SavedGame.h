@@ -17,9 +17,11 @@ struct SavedGame {
 namespace savedgame {
 
 std::string format(const SavedGame& game);
-/// Nothing unless the text holds a consistent, unfinished Draw One or Draw Three game. Any input is safe.
+/// Nothing unless the text holds a consistent, unfinished Draw One or Draw Three game, of the same type in both
+/// halves. Any input is safe.
 std::optional<SavedGame> parse(std::string_view text);
 
+/// A file that holds anything but a game, or "{}", is set aside.
 std::optional<SavedGame> load();
 void store(const SavedGame& game);
 void remove();

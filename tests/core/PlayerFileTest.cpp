@@ -1,8 +1,11 @@
 #include "core/FileOperation.h"
 #include "core/Player.h"
 #include "core/playeroperations.h"
+#include "core/rwfile.h"
 #include "engine/io/UserDefaults.h"
 #include "support/EngineHarness.h"
+
+#include <filesystem>
 
 namespace solitaire {
 namespace {
@@ -148,6 +151,34 @@ TEST_F(PlayerFileTest, ACountBelowZeroOrAFractionIsNoneAndTheLimitsComeBackWhole
     limits.generalInfo.chip = UINT64_MAX;
     limits.duelInfo = {UINT32_MAX, 2'147'483'648U, UINT32_MAX, UINT32_MAX, UINT32_MAX};
     EXPECT_EQ(launchWith(playeroperations::createJsonObject(limits)), limits);
+}
+
+TEST_F(PlayerFileTest, AnUnreadableFileIsKeptAsideBeforeAnythingReplacesItAndOnlyOnce) {
+    PlayerRecord rich;
+    rich.generalInfo = {123'456, "Keeper", "avatar_3.png"};
+    const std::string profile = playeroperations::createJsonObject(rich);
+    const std::string copy = dataDirectory() + "\\player.json.unreadable";
+    const std::string withTrailingComma = profile.substr(0, profile.size() - 2) + ",\n}";
+    for (const std::string& damaged : {profile.substr(0, profile.size() / 2), withTrailingComma}) {
+        clearLog();
+        EXPECT_EQ(launchWith(damaged), PlayerRecord{});
+        Player::getInstance().chipChanged(100);
+
+        EXPECT_EQ(rwfile::readFileEncrypt(copy), damaged);
+        EXPECT_EQ(playeroperations::parse(stored())->generalInfo.chip, 500u);
+        EXPECT_EQ(timesLogged("player.json cannot be read; it is kept as " + copy), 1);
+    }
+    const auto files = std::filesystem::directory_iterator(dataDirectory());
+    EXPECT_EQ(std::ranges::count_if(
+                  files, [](const auto& file) { return file.path().filename().string().starts_with("\\player.json"); }),
+              2);
+
+    std::filesystem::remove(copy);
+    clearLog();
+    for (const char* nothing : {"", "{}"})
+        launchWith(nothing);
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_EQ(timesLogged("cannot be read"), 0);
 }
 
 TEST_F(PlayerFileTest, AMemberOfTheWrongTypeCostsNothingButItself) {

@@ -2,6 +2,8 @@
 
 #include "table/TableFixture.h"
 
+#include <filesystem>
+
 namespace solitaire {
 namespace {
 
@@ -108,7 +110,7 @@ TEST_F(SavedGameTest, OnlyClassicGamesAreSaved) {
     }
 }
 
-TEST_F(SavedGameTest, ATextThatHoldsNoPlayableClassicGameIsNoSave) {
+TEST_F(SavedGameTest, ATextThatHoldsNoPlayableClassicGameIsNoSaveAndIsKeptAside) {
     openTable(GameType::DrawThree);
     const SavedGame good{GameType::DrawThree, board().snapshot()};
     const std::string text = savedgame::format(good);
@@ -125,10 +127,26 @@ TEST_F(SavedGameTest, ATextThatHoldsNoPlayableClassicGameIsNoSave) {
                                    changed([](SavedGame& game) { game.gameType = GameType::Duel; }),
                                    changed([](SavedGame& game) { game.gameType = static_cast<GameType>(-7); }),
                                    changed([](SavedGame& game) { game.board.gameType = GameType::WinningDeal; }),
+                                   changed([](SavedGame& game) { game.board.gameType = GameType::DrawOne; }),
                                    changed([](SavedGame& game) { game.board.gameCards[piles::stock].pop_back(); })}) {
         FileOperation::writeToFile("savedGame.json", bad, true);
+        FileOperation::writeToFile("savedGame.json.unreadable", "", true);
+        clearLog();
         launch();
         EXPECT_EQ(state(), GAME_STATE::GS_SPLASH) << bad.substr(0, 80);
+        enterBackground();
+        EXPECT_EQ(FileOperation::readFromFile("savedGame.json.unreadable", true), bad) << bad.substr(0, 80);
+        EXPECT_EQ(timesLogged("savedGame.json cannot be read"), bad.empty() ? 0 : 1);
+    }
+}
+
+TEST_F(SavedGameTest, NoSaveIsNoDamage) {
+    for (const char* nothing : {"{}", ""}) {
+        FileOperation::writeToFile("savedGame.json", nothing, true);
+        launch();
+        EXPECT_EQ(state(), GAME_STATE::GS_SPLASH);
+        EXPECT_EQ(timesLogged("cannot be read"), 0);
+        EXPECT_FALSE(std::filesystem::exists(dataDirectory() + "\\savedGame.json.unreadable"));
     }
 }
 
