@@ -64,8 +64,23 @@ Player& Player::getInstance() {
 }
 
 void Player::updatePlayerInfo(std::string_view profile) {
-    if (!playeroperations::player() && playeroperations::parse(profile))
-        playeroperations::store(profile);
+    if (playeroperations::player()) {
+        logProblem("a profile is stored already: the one handed over is refused");
+        return;
+    }
+    if (!playeroperations::parse(profile)) {
+        logProblem("the profile handed over cannot be read: it is ignored");
+        return;
+    }
+    playeroperations::store(profile);
+    // Without a stored profile, a loaded record is a fresh one: it would replace the stored profile at its next save.
+    // It becomes what its next load would make of the stored text.
+    auto* loaded = existingSingleton<Player>();
+    if (const auto restored = playeroperations::profileIn(profile); loaded && restored) {
+        static_cast<PlayerRecord&>(*loaded) = *restored;
+        SoundPlayer::getInstance().applyPreference();
+        loaded->notify();
+    }
 }
 
 void Player::save() const {

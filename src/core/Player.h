@@ -17,7 +17,8 @@ public:
     /// Loads the stored profile, or starts a fresh one. Nothing is written.
     Player();
 
-    /// Stores a profile that the app hands over, unless one is stored already. A loaded record is not touched.
+    /// Stores a profile that the app hands over, unless one is stored already. A record that has been loaded by then
+    /// takes the profile's values, and its observers are told. Main thread.
     static void updatePlayerInfo(std::string_view profile);
 
     void save() const;

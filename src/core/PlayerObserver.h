@@ -1,4 +1,5 @@
-// The base of whatever shows the balance: attached to the player, it is told of every chip change.
+// The base of whatever shows the balance, the name or the avatar: attached to the player, it is told of every chip
+// change, and when a profile that the app hands over replaces the whole record.
 #pragma once
 
 #include "engine/base/Subject.h"

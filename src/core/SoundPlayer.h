@@ -36,10 +36,10 @@ public:
     /// The game has no music, and no effect long enough to be worth stopping: neither call is heard.
     void startBGMusic() {}
     static void stopPlayingSound();
-
-private:
+    /// Sets the volume again, after the preference has changed.
     void applyPreference();
 
+private:
     bool enabled_ = true;
     EffectId effectId_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "screens/MenuScene.h"
 
 #include "core/Player.h"
+#include "core/nameutils.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/scene/Scene.h"
 #include "screens/menu/ModeButton.h"
@@ -88,6 +89,8 @@ void MenuScene::onKeyReleased() {
 }
 
 void MenuScene::update() {
+    // A profile handed over by the app brings its own.
+    buttons_.avatar.showFrame(nameutils::avatarOrFirst(Player::getInstance().generalInfo.avatarName));
     // From the scale at rest: the present one may be that of another pulse, or of a press.
     const Vec2 rest = buttons_.chipsButton.baseScale();
     buttons_.chipsButton.restart(

@@ -39,7 +39,7 @@ public:
     /// The trees stay on the logo, whether the seasonal scenery is on or off.
     void addSpecialEffectToLogo(bool sceneryOn);
 
-    /// The balance has changed.
+    /// The balance, or the whole record, has changed.
     void update() override;
 
 private:

@@ -10,6 +10,7 @@
 #include "screens/profile/HelpView.h"
 #include "screens/profile/PlayerStatView.h"
 #include "screens/titlebar.h"
+#include "ui/Navigation.h"
 #include "ui/TarqButton.h"
 #include "ui/ornaments.h"
 #include "ui/pictures.h"
@@ -47,7 +48,24 @@ std::shared_ptr<ProfileScene> ProfileScene::createScene(bool statisticsFirst) {
     return profile;
 }
 
+void ProfileScene::onEnter() {
+    Player::getInstance().attach(*this);
+}
+
+void ProfileScene::onExit() {
+    Player::getInstance().detach(*this);
+}
+
+void ProfileScene::update() {
+    const PlayerGeneralInfo& info = Player::getInstance().generalInfo;
+    if (info.name != shownName_ || info.avatarName != shownAvatar_)
+        navigation().showProfile();
+}
+
 void ProfileScene::initOptions(Panel first) {
+    const PlayerGeneralInfo& info = Player::getInstance().generalInfo;
+    shownName_ = info.name;
+    shownAvatar_ = info.avatarName;
     listenForBackKey([this] { leave(); });
     addTitleBar(*this, "PR_PROFILE", barHeight * contentRect.width, [this] { leave(); });
     addCaption("PR_SELECT_AVATAR", 0.2f);

@@ -2,6 +2,7 @@
 // left.
 #pragma once
 
+#include "core/PlayerObserver.h"
 #include "ui/TarqBaseLayer.h"
 #include "ui/TarqPickerView.h"
 
@@ -15,11 +16,13 @@ class ModePanel;
 class SimpleHeader;
 class TarqButton;
 
-class ProfileScene final : public TarqBaseLayer, public TarqPickerViewDelegate {
+class ProfileScene final : public TarqBaseLayer, public TarqPickerViewDelegate, public PlayerObserver {
 public:
     static std::shared_ptr<ProfileScene> createScene(bool statisticsFirst);
 
     void pickerViewIndexChanged(int tag, int index) override;
+    /// A profile that the app hands over takes the place of the one shown, and of what was being typed.
+    void update() override;
 
 private:
     /// Also the tag of the button that shows it.
@@ -28,6 +31,8 @@ private:
     /// The height that lies this many content widths below the top.
     float below(float drop) const { return contentSize().height - drop * contentRect.width; }
 
+    void onEnter() override;
+    void onExit() override;
     void initOptions(Panel first);
     void addCaption(std::string_view key, float drop);
     void addAvatarPicker();
@@ -44,6 +49,9 @@ private:
     TarqButton* helpButton_ = nullptr;
     TarqButton* statisticsButton_ = nullptr;
     ModePanel* panel_ = nullptr;
+    /// As the record had them when the screen was built.
+    std::string shownName_;
+    std::string shownAvatar_;
 };
 
 } // namespace solitaire

@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/TextField.h"
 #include "support/GameHarness.h"
 
 namespace solitaire {
@@ -66,6 +67,29 @@ TEST_F(LaunchTest, AProfileThatTheHostHandsOverIsTheOneThatIsLoaded) {
     EXPECT_EQ(chips(), 777U);
     EXPECT_TRUE(spriteFrames().isLoaded("deck_3.plist"));
     EXPECT_EQ(findNamed("bg_color")->color(), (Color{107, 33, 53}));
+}
+
+TEST_F(LaunchTest, AProfileHandedOverLaterTakesOverTheScreensThatShowIt) {
+    const std::string profile = R"({"generalInfo": {"chip": 7777, "name": "Ada", "avatarName": "avatar_2.png"},
+                                    "duelInfo": {"matchPlayed": 12}})";
+    launchToMenu();
+    Player::updatePlayerInfo(profile);
+    advance(1);
+    EXPECT_TRUE(shows("7777"));
+    EXPECT_NE(findSprite("avatar_2.png"), nullptr);
+
+    // On the profile screen, what the player was typing gives way as well: leaving keeps the restored name.
+    uninstall();
+    launchToMenu();
+    tapSprite("user_circle.png");
+    ASSERT_EQ(state(), GS_PROFILE);
+    tap(*find<TextField>());
+    type("Bob");
+    Player::updatePlayerInfo(profile);
+    step();
+    EXPECT_TRUE(shows("Ada"));
+    pressBack();
+    EXPECT_EQ(player().generalInfo, (PlayerGeneralInfo{7777, "Ada", "avatar_2.png"}));
 }
 
 TEST_F(LaunchTest, TheSeasonalDeckIsWithdrawnOnlyOnce) {

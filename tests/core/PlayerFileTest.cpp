@@ -1,5 +1,6 @@
 #include "core/FileOperation.h"
 #include "core/Player.h"
+#include "core/PlayerObserver.h"
 #include "core/playeroperations.h"
 #include "core/rwfile.h"
 #include "engine/io/UserDefaults.h"
@@ -219,9 +220,33 @@ TEST_F(PlayerFileTest, ARestoreNeverReplacesAStoredProfile) {
     EXPECT_EQ(stored(), profileWithChips(1));
 
     Player::updatePlayerInfo(padded(profileWithChips(2)));
+    clearLog();
     Player::updatePlayerInfo(padded(profileWithChips(3)));
     EXPECT_EQ(stored(), padded(profileWithChips(2)));
     EXPECT_EQ(Player::getInstance().generalInfo.chip, 2u);
+    EXPECT_EQ(timesLogged("a profile is stored already: the one handed over is refused"), 1);
+}
+
+TEST_F(PlayerFileTest, ARestoreAfterTheFreshRecordHasLoadedBecomesTheRecordAndIsKept) {
+    struct Watcher : PlayerObserver {
+        void update() override { seen.push_back(Player::getInstance().generalInfo); }
+        std::vector<PlayerGeneralInfo> seen;
+    } watcher;
+    Player& player = Player::getInstance();
+    player.attach(watcher);
+    const std::string profile = padded(R"({"generalInfo": {"chip": 7777, "name": "Ada", "avatarName": "avatar_2.png"},
+                                          "duelInfo": {"matchPlayed": 12}, "preferenceInfo": {"deck": 3}})");
+
+    Player::updatePlayerInfo(profile);
+    EXPECT_EQ(stored(), profile) << "as it was handed over";
+    EXPECT_THAT(watcher.seen, ElementsAre(PlayerGeneralInfo{7777, "Ada", "avatar_2.png"}));
+    EXPECT_EQ(player.duelInfo.matchPlayed, 12u);
+    EXPECT_EQ(player.selectedDeck(), 3);
+    player.chipChanged(50);
+    player.detach(watcher);
+
+    restartEngine();
+    EXPECT_EQ(Player::getInstance().generalInfo, (PlayerGeneralInfo{7827, "Ada", "avatar_2.png"}));
 }
 
 } // namespace

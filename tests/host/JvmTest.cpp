@@ -1,5 +1,7 @@
 // The library's contract with Java, on a real virtual machine that checks every JNI call.
 
+#include "core/playeroperations.h"
+#include "core/rwfile.h"
 #include "host/Process.h"
 #include "host/gameIsUp.h"
 #include "support/EngineHarness.h"
@@ -18,7 +20,8 @@ class JvmTest : public EngineTest {
 protected:
     /// Each start has a new data directory.
     Process& start(const std::string& library, const std::string& app, const std::string& scenario) {
-        const std::string data = dataDirectory() + std::to_string(++starts_);
+        data_ = dataDirectory() + std::to_string(++starts_);
+        const std::string& data = data_;
         // The virtual machine handles segmentation faults itself, and frees little.
         return java_.emplace(std::vector<std::string>{
             "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LD_PRELOAD=" SANITIZER_RUNTIME,
@@ -38,8 +41,12 @@ protected:
         EXPECT_THAT(java.output(), Not(testing::ContainsRegex("WARNING|Warning")));
     }
 
+    /// What the last start has stored under that name.
+    std::string stored(const std::string& name) const { return rwfile::readFileEncrypt(data_ + "/\\" + name); }
+
 private:
     int starts_ = 0;
+    std::string data_;
     std::optional<Process> java_;
 };
 
@@ -110,6 +117,20 @@ TEST_F(JvmTest, AProfileAndALaunchSourceHandedOverAtLaunchAreInPlaceInTime) {
         EXPECT_THAT(java.lines("chips: "), ElementsAre("7777")) << scenario;
         EXPECT_THAT(java.lines("called: "), Contains("logEvent(NOTIFICATION_EVENT|Daily Reward|reminder)")) << scenario;
     }
+}
+
+TEST_F(JvmTest, AProfileRestoredOnceTheGameIsUpOutlivesTheNextChange) {
+    Process& java = start(GAME_LIBRARY, "complete", "restoreLater");
+    ASSERT_TRUE(java.waitForOutput("play effect sounds/purchase2.mp3")) << java.output();
+    java.closeInput();
+    expectCleanEnd(java);
+
+    const auto record = playeroperations::parse(stored("player.json"));
+    ASSERT_TRUE(record) << java.output();
+    EXPECT_EQ(record->generalInfo.chip, 7827u);
+    EXPECT_EQ(record->generalInfo.name, "Restored from the cloud");
+    EXPECT_EQ(record->generalInfo.avatarName, "avatar_3.png");
+    EXPECT_EQ(record->duelInfo.matchPlayed, 12u);
 }
 
 TEST_F(JvmTest, TheRealGameRunsUntilJavaEndsIt) {

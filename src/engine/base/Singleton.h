@@ -11,13 +11,21 @@ namespace engine {
 void atShutdown(std::function<void()> cleanUp);
 void runShutdownWork();
 
+namespace detail {
+template <class T>
+std::unique_ptr<T>& instanceOf() {
+    static std::unique_ptr<T> instance;
+    return instance;
+}
+} // namespace detail
+
 /// The one `T`, made by `make` (which returns a `std::unique_ptr<T>`) on first use.
 template <class T, class Make>
 T& singleton(Make make) {
-    static std::unique_ptr<T> instance;
+    std::unique_ptr<T>& instance = detail::instanceOf<T>();
     if (!instance) {
         instance = make();
-        atShutdown([] { instance.reset(); });
+        atShutdown([] { detail::instanceOf<T>().reset(); });
     }
     return *instance;
 }
@@ -25,6 +33,12 @@ T& singleton(Make make) {
 template <class T>
 T& singleton() {
     return singleton<T>([] { return std::make_unique<T>(); });
+}
+
+/// The one `T` if it has been made, or null.
+template <class T>
+T* existingSingleton() {
+    return detail::instanceOf<T>().get();
 }
 
 } // namespace engine

@@ -46,14 +46,19 @@ void addStoreBadge(TarqButton& button, Size size) {
     addLabel(badge, std::to_string(count), size.at(0.3f, 0.35f), 0.4f * size.height).setRotation(19);
 }
 
-void addAvatar(TarqButton& button) {
+Sprite& addAvatar(TarqButton& button) {
     const Size size = button.contentSize();
-    addSprite(button, nameutils::avatarOrFirst(Player::getInstance().generalInfo.avatarName), size.center(),
-              size * 0.86f, 100);
+    return addSprite(button, nameutils::avatarOrFirst(Player::getInstance().generalInfo.avatarName), size.center(),
+                     size * 0.86f, 100);
 }
 
-/// These follow the corners of the whole screen, not those of the content. Returns the button for free chips.
-TarqButton& addCornerButtons(TarqBaseLayer& menu, const TarqButtonCallback& pressed) {
+struct CornerButtons {
+    TarqButton& freeChips;
+    Sprite& avatar;
+};
+
+/// These follow the corners of the whole screen, not those of the content.
+CornerButtons addCornerButtons(TarqBaseLayer& menu, const TarqButtonCallback& pressed) {
     const float width = menu.contentRect.width;
     const auto addInCorner = [&](MenuTag tag, std::string_view frame, Vec2 corner, float inset,
                                  float side) -> TarqButton& {
@@ -70,8 +75,7 @@ TarqButton& addCornerButtons(TarqBaseLayer& menu, const TarqButtonCallback& pres
     addFreeChipsCaption(freeChips, square(cornerSide * width));
     freeChips.isTouchable(ThirdPartyManager::isChartboostAdAvailable(), true);
     addStoreBadge(store, square(cornerSide * width));
-    addAvatar(profile);
-    return freeChips;
+    return {freeChips, addAvatar(profile)};
 }
 
 } // namespace
@@ -104,7 +108,8 @@ MenuButtons addMenuButtons(TarqBaseLayer& menu, const TarqButtonCallback& presse
                .zOrder = infoButtonZOrder},
               pressed);
 
-    return {chips, logo, addCornerButtons(menu, pressed)};
+    const CornerButtons corners = addCornerButtons(menu, pressed);
+    return {chips, logo, corners.freeChips, corners.avatar};
 }
 
 } // namespace solitaire

@@ -10,11 +10,12 @@ namespace solitaire {
 /// Just above the fee preview, so that the button which opens it also closes it.
 constexpr int infoButtonZOrder = 4000;
 
-/// The buttons that change while the menu is showing.
+/// What changes while the menu is showing.
 struct MenuButtons {
     TarqButton& chipsButton;
     TarqButton& logoButton;
     TarqButton& freeChipsButton;
+    Sprite& avatar;
 };
 
 MenuButtons addMenuButtons(TarqBaseLayer& menu, const TarqButtonCallback& pressed);

@@ -24,6 +24,11 @@ final class Scenario {
             case "handOverBefore" -> elsewhere(Scenario::handOver).run();
             case "handOverDuring" -> during("getPreferences", Scenario::handOver);
             case "handOverDuringElsewhere" -> during("getPreferences", elsewhere(Scenario::handOver));
+            // The menu asks for a video once the game is up; a backup that arrives then is followed by a reward.
+            case "restoreLater" -> during("isRewardedAdAvailable", meanwhile(() -> {
+                new AppActivity().registerClient(PROFILE);
+                AdMostAdsManager.rewardedOnReward(50);
+            }));
             default -> throw new IllegalArgumentException(name);
         }
     }
@@ -37,6 +42,11 @@ final class Scenario {
 
     private static Runnable elsewhere(Runnable work) {
         return () -> CompletableFuture.runAsync(work, task -> new Thread(task).start()).join();
+    }
+
+    /** On a thread of its own, which nobody waits for. */
+    private static Runnable meanwhile(Runnable work) {
+        return () -> new Thread(work).start();
     }
 
     private static void handOver() {
