@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace solitaire::playeroperations {
 namespace {
@@ -71,7 +72,9 @@ template <class Record>
 Record readCounters(Json json, const Counters<Record>& counters) {
     Record record;
     for (const auto& counter : counters)
-        record.*counter.member = static_cast<std::uint32_t>(readCount(json[counter.key]));
+        // A count beyond what the record holds stops at the most, rather than starting again from 0.
+        record.*counter.member = static_cast<std::uint32_t>(
+            std::min<std::uint64_t>(readCount(json[counter.key]), std::numeric_limits<std::uint32_t>::max()));
     return record;
 }
 

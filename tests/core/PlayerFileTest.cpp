@@ -135,7 +135,7 @@ TEST_F(PlayerFileTest, NumbersMayBeTextsExceptInThePreferences) {
         "preferenceInfo": {"skin": "2", "background": 4}})");
 
     EXPECT_EQ(player.generalInfo.chip, 900u);
-    EXPECT_EQ(player.duelInfo, (PlayerStatInfo{12, 0, 2'147'483'647, 5, 0}));
+    EXPECT_EQ(player.duelInfo, (PlayerStatInfo{12, 0, 2'147'483'647, UINT32_MAX, 0}));
     EXPECT_EQ(player.preferenceInfo, (PlayerPreferenceInfo{false, false, 0, 0, 4}));
 }
 
@@ -143,10 +143,13 @@ TEST_F(PlayerFileTest, ACountBelowZeroOrAFractionIsNoneAndTheLimitsComeBackWhole
     const PlayerRecord& damaged = launchWith(R"({
         "generalInfo": {"chip": -5},
         "duelInfo": {"matchPlayed": -5, "matchWon": " -12", "bestScore": 2.5, "bestTime": -0.5, "bestMove": -1},
-        "tournamentInfo": {"totalChipPaid": -2147483648, "totalChipGained": "-2147483649"}})");
+        "tournamentInfo": {"totalChipPaid": -2147483648, "totalChipGained": "-2147483649"},
+        "singleInfo": {"matchPlayed": 4294967296, "matchWon": 18446744073709551615}})");
     EXPECT_EQ(damaged.generalInfo.chip, 0u);
     EXPECT_EQ(damaged.duelInfo, PlayerStatInfo{});
     EXPECT_EQ(damaged.tournamentInfo, PlayerTournamentInfo{});
+    EXPECT_EQ(damaged.singleInfo.matchPlayed, UINT32_MAX);
+    EXPECT_EQ(damaged.singleInfo.matchWon, UINT32_MAX);
 
     PlayerRecord limits;
     limits.generalInfo.chip = UINT64_MAX;
