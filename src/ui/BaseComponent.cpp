@@ -63,14 +63,14 @@ void BaseComponent::addTouchHandler(bool modal) {
     listenForTouches({.began = [this, modal](const Touch& touch) { return modal || covers(touch.location); },
                       .ended =
                           [this](const Touch& touch) {
-                              if (!closing_)
+                              if (answering_)
                                   clicked(touch.location);
                           },
                       .modal = modal});
 }
 
 void BaseComponent::removeFromParent(bool animated) {
-    closing_ = true;
+    stopAnswering();
     if (delegate)
         delegate->componentClosed(*this);
     if (panel_)

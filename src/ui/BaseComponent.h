@@ -44,12 +44,15 @@ protected:
 
     /// A touch that no child took has ended here, in the scene's space. Not told once the popup is closing.
     virtual void clicked(Vec2 /*location*/) {}
+    /// From now on touches are still swallowed, so nothing behind reacts, but `clicked` hears of none: a popup that
+    /// has answered cannot answer again. Its buttons have listeners of their own and go on.
+    void stopAnswering() { answering_ = false; }
 
 private:
     void addBackdrop();
 
     RoundedView* panel_ = nullptr;
-    bool closing_ = false;
+    bool answering_ = true;
 };
 
 /// Dialogs and warnings lie above everything that a screen shows otherwise.

@@ -40,8 +40,7 @@ TarqButton& WarningView::addAnswer(std::string_view frame, float across, int tag
 void WarningView::clicked(Vec2 location) {
     if (!lastButton_)
         return;
-    // So a second tap cannot answer again while it closes. Its buttons have listeners of their own.
-    pause();
+    stopAnswering();
     if (!covers(location) && callback_)
         callback_(*lastButton_);
 }

@@ -111,6 +111,24 @@ TEST_F(MenuSceneTest, MoreTapsOnAClosingWarningDoNotHoldItUp) {
     EXPECT_EQ(find<WarningView>(), nullptr);
 }
 
+TEST_F(MenuSceneTest, NoTapThroughAWarningStartsTheGameBeneathIt) {
+    fakeHost.connected = false;
+    tap(button(MenuTag::WinningDeal));
+    step();
+    const WarningView* warning = find<WarningView>();
+    ASSERT_NE(warning, nullptr);
+    const Vec2 drawOne = button(MenuTag::DrawOne).worldBox().center();
+    ASSERT_TRUE(warning->worldBox().contains(drawOne));
+    for (const Vec2 point : {warning->worldBox().at(0.9f, 0.9f), drawOne, besidePopups, drawOne})
+        tap(point);
+    advance(closingSeconds);
+    EXPECT_EQ(state(), GS_MENU);
+    EXPECT_EQ(find<WarningView>(), warning);
+    tapSprite("okey.png");
+    advance(closingSeconds);
+    EXPECT_EQ(find<WarningView>(), nullptr);
+}
+
 TEST_F(MenuSceneTest, TheCreditsCloseAtOnceByATapOutsideAndDropAwayByTheirButton) {
     tap(button(MenuTag::Logo));
     tap(button(MenuTag::DrawOne));

@@ -56,6 +56,18 @@ TEST_F(LeavingTest, TheBackKeyAsksOnceAtATime) {
     EXPECT_EQ(state(), GAME_STATE::GS_MENU);
 }
 
+TEST_F(LeavingTest, NoCardCanBePlayedUnderTheQuitWarning) {
+    openTable();
+    pressBack();
+    const WarningView* warning = find<WarningView>();
+    ASSERT_NE(warning, nullptr);
+    tap(warning->worldBox().at(0.5f, 0.9f));
+    play.pressStock();
+    play.pressStock();
+    EXPECT_EQ(board().move(), 0);
+    EXPECT_EQ(find<WarningView>(), warning);
+}
+
 class NextWinningDealTest : public TableTest {
 protected:
     void askForAnotherDeal() {

@@ -63,14 +63,17 @@ TEST_F(PopupTest, ATapOutsideStandsForTheLastButtonAndReachesNothingBehind) {
     EXPECT_EQ(touchesBehind, 0);
 }
 
-TEST_F(PopupTest, ATapOnThePanelPausesAWarningButNotItsButtons) {
-    warn(2);
-    tap(onThePanel);
-    tap(outside);
-    EXPECT_EQ(touchesBehind, 1);
-    tap(*findSprite("okey.png"));
-    tap(*findSprite("btn_close.png"));
-    EXPECT_THAT(answers, ElementsAre(WarningView::okTag, WarningView::closeTag));
+TEST_F(PopupTest, AfterItsFirstTapAWarningAnswersOnlyByItsButtonsAndStillSwallowsEveryTouch) {
+    for (const Vec2 first : {onThePanel, outside}) {
+        WarningView& warning = warn(2);
+        tap(first);
+        tap(outside);
+        tap(onThePanel);
+        tap(*findSprite("okey.png"));
+        warning.removeFromParent();
+    }
+    EXPECT_THAT(answers, ElementsAre(WarningView::okTag, WarningView::closeTag, WarningView::okTag));
+    EXPECT_EQ(touchesBehind, 0);
 }
 
 TEST_F(PopupTest, AWarningClosedByATapOutsideStillDropsAwayAndTellsItsDelegateTwice) {
