@@ -102,6 +102,12 @@ Size CardInterface::shownSize() const {
     return {contentSize().width * restingScale().x, contentSize().height * restingScale().y};
 }
 
+Rect CardInterface::restingBox() const {
+    const Size size = shownSize();
+    const Vec2 corner = position() - Vec2{anchor().x * size.width, anchor().y * size.height};
+    return {corner.x, corner.y, size.width, size.height};
+}
+
 Vec2 CardInterface::restingScale() const {
     // Any x scale but the one that the flip set last comes from the owner.
     const bool squeezed = squeeze_ && squeeze_->shown == scale().x;

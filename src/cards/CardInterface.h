@@ -57,6 +57,8 @@ public:
     void setShownSize(Size size);
     /// The size when no flip squeezes it.
     Size shownSize() const;
+    /// The box in its parent when no flip squeezes it.
+    Rect restingBox() const;
 
     /// The flip: the card narrows, takes the frame and widens again.
     void rotateCard(const std::string& frameName);

@@ -200,7 +200,8 @@ void CardManager::cardLetGo(CardInterface& sprite) {
 }
 
 void CardManager::menuHasTouchAtPoint(Vec2 point) {
-    if (isPlaying() && lines_[piles::stock].back()->interface->boundingBox().contains(point))
+    // The top card may be turning, and a press is for the pile, not for the sliver of it that shows.
+    if (isPlaying() && lines_[piles::stock].back()->interface->restingBox().contains(point))
         distroCardPressed();
 }
 

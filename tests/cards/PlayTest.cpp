@@ -221,6 +221,17 @@ TEST_F(Play, AutoCompleteNeedsEveryCardOpenInTheSlotsAndIsNotForMatches) {
     EXPECT_THAT(reportsAfterTheJack({{7, "Qd"}, {8, "Kd"}}, GameType::Duel), Not(Contains(StartsWith("auto"))));
 }
 
+TEST_F(Play, TheStockTakesAPressOverItsWholeCardWhileItsTopCardTurns) {
+    restore(savedPosition({{4, "2s 3s"}}, GameType::DrawOne, 12));
+    const Vec2 besideTheMiddle = pointOf({piles::stock, 0}) + Vec2{0.4f * sprite("2s").shownSize().width, 0};
+    board->menuHasTouchAtPoint(besideTheMiddle);
+    EXPECT_EQ(pileText(piles::stock), "-3s -2s");
+    advance(0.15f);
+    ASSERT_LT(sprite("2s").boundingBox().width, 0.2f * sprite("2s").shownSize().width);
+    board->menuHasTouchAtPoint(besideTheMiddle);
+    EXPECT_EQ(pileText(piles::waste), "2s");
+}
+
 TEST_F(Play, AStoppedBoardIgnoresTheFingerEvenAfterAnUndo) {
     arrange({{4, "7h"}, {6, "8s"}});
     board->distroCardPressed();
