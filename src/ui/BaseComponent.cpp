@@ -16,6 +16,13 @@ constexpr float shadowReach = 5;
 constexpr Color shadowColor{1, 1, 1, 90};
 constexpr float titleBarShare = 0.15f;
 
+/// Colour and opacity reach no child unless asked to, and a popup fades as one piece.
+void letOpacityReachAll(Node& node) {
+    node.setCascading(true);
+    for (const auto& child : node.children())
+        letOpacityReachAll(*child);
+}
+
 } // namespace
 
 BaseComponent::BaseComponent(Backdrop backdrop) : contentRect(portraitRectFor(visibleSize())) {
@@ -73,12 +80,11 @@ void BaseComponent::removeFromParent(bool animated) {
     stopAnswering();
     if (delegate)
         delegate->componentClosed(*this);
-    if (panel_)
-        panel_->setOpacity(0);
     if (!animated) {
         removeFromParent();
         return;
     }
+    letOpacityReachAll(*this);
     const float height = contentSize().height;
     run(spawn(fadeTo(0.25f, 10), sequence(moveBy(0.05f, {0, 0.05f * height}), moveBy(0.15f, {0, -1.05f * height}),
                                           call([this] { removeFromParent(false); }))));

@@ -4,6 +4,9 @@
 #include "ui/pictures.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
 
 namespace solitaire {
 namespace {
@@ -26,6 +29,36 @@ Node& addRim(Node& parent, Size size, float cornerRadius, int zOrder, std::initi
     return rim;
 }
 
+/// A panel's rim shows only around it, so its bands are rings that stop just inside the panel's edge, and a panel
+/// that fades shows no gold through it. A ring is drawn as a chain of round-ended strokes along its middle, since
+/// solid shapes must be convex and strokes that meet leave no seam.
+void addRing(Node& parent, Size size, float cornerRadius, int zOrder, std::initializer_list<Band> bands) {
+    // Under the panel's smooth edge, so that no dark seam shows between the two.
+    constexpr float tuck = 2;
+    constexpr int strokesPerCorner = 6;
+    auto& rim = parent.addChild(std::make_shared<DrawNode>(), zOrder);
+    for (const auto [reach, color] : bands) {
+        // A ring tucked in deeper than its corner is round would turn its corners inside out.
+        const float inside = std::min(tuck, reach + 2 * cornerRadius);
+        const float middle = (reach - inside) / 2;
+        const float radius = cornerRadius + middle;
+        const Rect path{-middle, -middle, size.width + 2 * middle, size.height + 2 * middle};
+        // The centres of the corners, anticlockwise from the bottom right, each with the heading its arc starts at.
+        const std::array corners{std::pair{path.at(1, 0) + Vec2{-radius, radius}, -90.0f},
+                                 std::pair{path.at(1, 1) + Vec2{-radius, -radius}, 0.0f},
+                                 std::pair{path.at(0, 1) + Vec2{radius, -radius}, 90.0f},
+                                 std::pair{path.at(0, 0) + Vec2{radius, radius}, 180.0f}};
+        std::vector<Vec2> points;
+        for (const auto& [centre, heading] : corners)
+            for (int i = 0; i <= strokesPerCorner; ++i) {
+                const float angle = (heading + 90.0f * static_cast<float>(i) / strokesPerCorner) / degreesPerRadian;
+                points.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * radius);
+            }
+        for (std::size_t i = 0; i < points.size(); ++i)
+            rim.drawLine(points[i], points[(i + 1) % points.size()], reach + inside, color);
+    }
+}
+
 } // namespace
 
 void addOrnaments(Node& parent, const Node& caption, Size size) {
@@ -39,7 +72,7 @@ void addOrnaments(Node& parent, const Node& caption, Size size) {
 }
 
 void addPanelRim(Node& parent, Size size, float cornerRadius, int zOrder) {
-    addRim(parent, size, cornerRadius, zOrder, {{4, bronze}, {3, gold}, {1.5f, deepGold}});
+    addRing(parent, size, cornerRadius, zOrder, {{4, bronze}, {3, gold}, {1.5f, deepGold}});
 }
 
 Node& addControlRim(Node& control, float cornerRadius) {

@@ -90,6 +90,24 @@ TEST_F(PopupTest, AWarningClosedByATapOutsideStillDropsAwayAndTellsItsDelegateTw
     EXPECT_EQ(closings, 2);
 }
 
+TEST_F(PopupTest, AClosingPopupFadesAsOnePiece) {
+    screen.setFill(white);
+    WarningView& warning = warn(2);
+    // Behind the panel, and between its message and its buttons.
+    constexpr Vec2 dimmed{10, 950};
+    const auto panelColor = [&] { return pixelAt(warning.worldBox().at(0.5f, 0.25f)); };
+    const Color openBackdrop = pixelAt(dimmed);
+    const Color openPanel = panelColor();
+    warning.removeFromParent(true);
+    advance(0.1f);
+    const Color backdrop = pixelAt(dimmed);
+    EXPECT_GT(backdrop.r, openBackdrop.r + 40);
+    EXPECT_LT(backdrop.r, 200);
+    const Color panel = panelColor();
+    EXPECT_GT(panel.r, openPanel.r + 10);
+    EXPECT_GE(panel.b, panel.g) << "the rim beneath shows through";
+}
+
 TEST_F(PopupTest, OnlyThePurchaseWarningsShowTheirArgument) {
     addPopup<WarningView>(screen, dialogSize(screen)).initOptions(WarningType::BuyDeck, {}, 0, "5000");
     addPopup<WarningView>(screen, dialogSize(screen)).initOptions(WarningType::SessionExpired, {}, 0, "5000");
