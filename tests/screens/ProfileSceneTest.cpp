@@ -1,5 +1,6 @@
 #include "screens/ProfileScene.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/scene/TextField.h"
 #include "screens/PickerFixture.h"
@@ -77,6 +78,47 @@ TEST_F(ProfileSceneTest, CharactersThatTheFontLacksAreKeptAndShowAsQuestionMarks
     pressBack();
     launchToMenu();
     EXPECT_EQ(player().generalInfo.name, "Player花🂡x");
+}
+
+TEST_F(ProfileSceneTest, ANameTypedWithAFamilyEmojiKeepsItWholeOrNotAtAll) {
+    constexpr std::string_view family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    // As a keyboard types it.
+    const auto byCodePoints = [this](std::string_view text) {
+        while (!text.empty()) {
+            const std::string_view code = utf8::firstCharacters(text, 1);
+            type(code);
+            text.remove_prefix(code.size());
+        }
+    };
+    struct Case {
+        std::string_view before;
+        std::string_view after; ///< Typed after the family.
+        std::string stored;
+        std::string_view shown;
+    };
+    for (const Case& c : {Case{"Robinson", "", "Robinson" + std::string(family), "Robinson?"},
+                          Case{"Robinsons", "", "Robinsons" + std::string(family), "Robinsons?"},
+                          Case{"Robinsonss", "", "Robinsonss", "Robinsonss"},
+                          Case{"Robin", "\u200D", "Robin" + std::string(family), "Robin?"},
+                          Case{"Ann", "\u200Da", "Ann" + std::string(family) + "a", "Ann?a"}}) {
+        SCOPED_TRACE(c.before);
+        open();
+        tap(*find<TextField>());
+        for (int i = 0; i < 10; ++i)
+            pressBackspace();
+        byCodePoints(c.before);
+        byCodePoints(family);
+        byCodePoints(c.after);
+        EXPECT_TRUE(shows(c.shown));
+        pressBack();
+        EXPECT_EQ(player().generalInfo.name, c.stored);
+    }
+    open();
+    tap(*find<TextField>());
+    pressBackspace();
+    EXPECT_TRUE(shows("Ann?"));
+    pressBackspace();
+    EXPECT_TRUE(shows("Ann"));
 }
 
 TEST_F(ProfileSceneTest, AnEditThatTheAppsEndCutsShortChangesNothing) {

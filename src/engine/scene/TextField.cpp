@@ -15,13 +15,19 @@ namespace {
 constexpr float blinkSeconds = 0.5f;
 constexpr float touchMargin = 8;
 
-/// Anything can be typed. What the font cannot draw must still show, or it could not be told from nothing.
+/// Anything can be typed. What the font cannot draw must still show, or it could not be told from nothing: one
+/// question mark for each character that it cannot draw whole.
 std::string withStandIns(std::string_view text, const OutlineFont& font) {
     std::string shown;
     while (!text.empty()) {
-        const std::string_view character = utf8::firstCharacters(text, 1);
-        const char32_t code = utf8::takeFirst(text);
-        shown += code >= ' ' && code != utf8::replacement && font.provides(code) ? character : "?";
+        const std::string_view character = utf8::takeFirstVisible(text);
+        bool drawable = true;
+        for (std::string_view rest = character; !rest.empty();) {
+            const char32_t code = utf8::takeFirst(rest);
+            drawable = drawable &&
+                       (utf8::isInvisible(code) || (code >= ' ' && code != utf8::replacement && font.provides(code)));
+        }
+        shown += drawable ? character : "?";
     }
     return shown;
 }
@@ -45,17 +51,34 @@ TextField::TextField(Style style)
 }
 
 void TextField::setText(std::string_view text) {
-    text_ = std::string(utf8::firstCharacters(text, style_.maxCharacters));
-    refresh();
+    pendingJoiners_.clear();
+    keep(text);
 }
 
 void TextField::insert(std::string_view typed) {
-    setText(text_ + std::string(typed));
+    std::string_view text = typed;
+    std::string joiners;
+    // The joiners at the end wait, unseen, for what they are to join.
+    while (text.ends_with(utf8::joiner)) {
+        text.remove_suffix(utf8::joiner.size());
+        joiners += utf8::joiner;
+    }
+    if (!text.empty()) {
+        keep(text_ + pendingJoiners_ + std::string(text));
+        pendingJoiners_.clear();
+    }
+    pendingJoiners_ += joiners;
 }
 
 void TextField::eraseLast() {
+    pendingJoiners_.clear();
     if (!text_.empty())
-        setText(utf8::firstCharacters(text_, utf8::length(text_) - 1));
+        keep(utf8::firstVisible(text_, utf8::visibleLength(text_) - 1));
+}
+
+void TextField::keep(std::string_view text) {
+    text_ = std::string(utf8::firstVisible(utf8::withoutLooseJoiners(text), style_.maxCharacters));
+    refresh();
 }
 
 bool TextField::isEditing() const {

@@ -1,4 +1,5 @@
 // One line of text that the player can edit after tapping it. It is anchored in its middle and as large as its text.
+// Its limit counts what a reader sees as characters, and it never holds a joiner that joins nothing.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -25,6 +26,7 @@ public:
     const std::string& text() const { return text_; }
     /// A longer text is cut to the limit.
     void setText(std::string_view text);
+    /// A keyboard may type a character in pieces, one code point at a time.
     void insert(std::string_view typed);
     void eraseLast();
 
@@ -37,10 +39,14 @@ protected:
 
 private:
     bool isHit(Vec2 world) const;
+    /// Takes the text as far as the limit allows.
+    void keep(std::string_view text);
     void refresh();
 
     Style style_;
     std::string text_;
+    /// A joiner just typed, which joins nothing until the next pictograph comes.
+    std::string pendingJoiners_;
     OutlineLabel& label_;
     OutlineLabel& cursor_;
 };

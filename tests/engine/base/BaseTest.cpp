@@ -26,6 +26,31 @@ TEST(Utf8Test, AMalformedByteIsSteppedOverAlone) {
     }
 }
 
+constexpr std::string_view family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+
+TEST(Utf8Test, WhatAReaderSeesAsOneCharacterIsCountedAndCutAsOne) {
+    for (const auto& [text, visible] : {
+             std::pair{std::string("e\u0301te\u0301"), 3U}, // combining accents
+             {std::string(family) + "x", 2U},               // a family, joined
+             {"\U0001F44D\U0001F3FD\u2764\uFE0F", 2U},      // a skin tone, a variation selector
+             {"\U0001F1F9\U0001F1F7\U0001F1EE", 2U},        // a flag, then half of one
+             {"1\uFE0F\u20E3!", 2U},                        // a keycap
+             {"a\u200Db\U0001F468\u200D", 3U},              // joiners that join nothing
+         }) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(utf8::visibleLength(text), visible);
+        EXPECT_EQ(utf8::firstVisible(text, visible), text);
+    }
+    EXPECT_EQ(utf8::firstVisible("e\u0301te\u0301", 1), "e\u0301");
+    EXPECT_EQ(utf8::firstVisible(std::string(family) + "x", 1), family);
+}
+
+TEST(Utf8Test, OnlyJoinersBetweenTwoPictographsAreKept) {
+    EXPECT_EQ(utf8::withoutLooseJoiners(family), family);
+    EXPECT_EQ(utf8::withoutLooseJoiners("a\u200Db\u200D\U0001F468\u200D\u200D\U0001F469\u200D"),
+              "ab\U0001F468\U0001F469");
+}
+
 struct News : Subject {};
 
 struct Reader : Observer {
