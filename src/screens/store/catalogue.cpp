@@ -78,7 +78,7 @@ void logSale(Item item) {
 
 void warnOfShortage(TarqBaseLayer& screen) {
     const auto dismiss = [&screen] { screen.removeChildByTag(warningTag); };
-    // A warning that was tapped on lets touches through, so one may still be open.
+    // Never two at once.
     dismiss();
     addWarning(screen, WarningType::NotEnoughTokens, 1, [dismiss](TarqButton&) { dismiss(); }).setTag(warningTag);
 }
