@@ -1,11 +1,13 @@
-// A new player's first game against the real program, in a real window, with a real mouse. A twin of the game runs
+// A new player's first steps against the real program, in a real window, with a real mouse. A twin of the game runs
 // inside the test and says where to click; the program's log says when.
 
 #include "core/playeroperations.h"
 #include "core/rwfile.h"
+#include "engine/scene/TextField.h"
 #include "host/Process.h"
 #include "host/VirtualDisplay.h"
 #include "support/TablePlay.h"
+#include "ui/WarningView.h"
 
 #include <chrono>
 #include <cmath>
@@ -22,6 +24,12 @@ protected:
         return Process({"--ignore-environment", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card",
                         display_.variable(), PROGRAM, "--verbose", "--offline", "--size", size_, "--data-dir",
                         directory_});
+    }
+
+    /// By a real keyboard, to the window under the pointer.
+    void press(std::vector<std::string> words) const {
+        words.insert(words.begin(), {display_.variable(), "xdotool"});
+        Process(std::move(words)).waitForExit();
     }
 
     /// A point in the window, as the twin sees it.
@@ -100,6 +108,54 @@ TEST_F(FirstGameTest, AWinKilledInTheWaterfallIsPaidOnce) {
         EXPECT_EQ(game.waitForExit(), 0) << game.output();
     }
     expectOneWinPaid();
+}
+
+TEST_F(FirstGameTest, ClicksOnAWarningThatHasBeenClickedStartNoGameBeneathIt) {
+    Process game = launch();
+    fakeHost.connected = false;
+    launchToMenu();
+    const Vec2 drawOne = findSprite("btn_draw_one.png")->worldBox().center();
+    tapSprite("btn_winning_deal.png");
+    const Rect panel = find<WarningView>()->worldBox();
+    const Vec2 ok = findSprite("okey.png")->worldBox().center();
+    ASSERT_TRUE(panel.contains(drawOne));
+
+    ASSERT_TRUE(game.waitForOutput("screen MenuScreen")) << game.output();
+    click(findSprite("btn_winning_deal.png")->worldBox().center());
+    ASSERT_TRUE(game.waitForOutput("play effect sounds/click.mp3")) << game.output();
+    click(panel.at(0.9f, 0.9f));
+    click(drawOne);
+    click(panel.at(0.5f, 1.2f));
+    click(ok);
+    // Twice within three seconds on the menu ends the program; on a table it would ask whether to leave the game.
+    press({"key", "Escape", "Escape"});
+    EXPECT_FALSE(game.waitForOutput("Game Begin")) << game.output();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.waitForExit(), 0) << game.output();
+}
+
+TEST_F(FirstGameTest, ANameTypedWithAFamilyEmojiIsStoredWhole) {
+    Process game = launch();
+    launchToMenu();
+    const Vec2 profile = findSprite("user_circle.png")->worldBox().center();
+    tapSprite("user_circle.png");
+    ASSERT_TRUE(advanceTo(GAME_STATE::GS_PROFILE));
+    const Vec2 nameField = find<TextField>()->worldBox().center();
+
+    ASSERT_TRUE(game.waitForOutput("screen MenuScreen")) << game.output();
+    click(profile);
+    ASSERT_TRUE(game.waitForOutput("play effect sounds/click.mp3")) << game.output();
+    click(nameField);
+    press({"key", "--repeat", "6", "BackSpace"});
+    // One code point at a time, as a keyboard types it; xdotool maps a key to each, and the program must have seen
+    // the new mapping before the key comes.
+    press({"type", "--delay", "200", "Robinson\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"});
+    // Back to the menu, which stores the name, and out.
+    press({"key", "Escape", "Escape", "Escape"});
+    EXPECT_EQ(game.waitForExit(), 0) << game.output();
+    const auto record = playeroperations::parse(stored("player.json"));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->generalInfo.name, "Robinson\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
 }
 
 } // namespace
