@@ -76,6 +76,23 @@ bool isRegionalIndicator(char32_t code) {
     return regionalIndicators.first <= code && code <= regionalIndicators.last;
 }
 
+/// How many code points or visible characters, as `take` steps over them.
+template <class Take>
+std::size_t countOf(std::string_view text, Take take) {
+    std::size_t count = 0;
+    for (; !text.empty(); ++count)
+        take(text);
+    return count;
+}
+
+template <class Take>
+std::string_view firstOf(std::string_view text, std::size_t count, Take take) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count)
+        take(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
 /// The code point at the start, without taking it.
 char32_t peek(std::string_view text) {
     return takeFirst(text);
@@ -105,17 +122,11 @@ char32_t takeFirst(std::string_view& text) {
 }
 
 std::size_t length(std::string_view text) {
-    std::size_t count = 0;
-    for (; !text.empty(); ++count)
-        takeFirst(text);
-    return count;
+    return countOf(text, takeFirst);
 }
 
 std::string_view firstCharacters(std::string_view text, std::size_t count) {
-    std::string_view rest = text;
-    for (; count > 0 && !rest.empty(); --count)
-        takeFirst(rest);
-    return text.substr(0, text.size() - rest.size());
+    return firstOf(text, count, takeFirst);
 }
 
 std::string_view firstBytes(std::string_view text, std::size_t count) {
@@ -152,17 +163,11 @@ std::string_view takeFirstVisible(std::string_view& text) {
 }
 
 std::size_t visibleLength(std::string_view text) {
-    std::size_t count = 0;
-    for (; !text.empty(); ++count)
-        takeFirstVisible(text);
-    return count;
+    return countOf(text, takeFirstVisible);
 }
 
 std::string_view firstVisible(std::string_view text, std::size_t count) {
-    std::string_view rest = text;
-    for (; count > 0 && !rest.empty(); --count)
-        takeFirstVisible(rest);
-    return text.substr(0, text.size() - rest.size());
+    return firstOf(text, count, takeFirstVisible);
 }
 
 std::string withoutLooseJoiners(std::string_view text) {
