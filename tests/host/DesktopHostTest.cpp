@@ -3,8 +3,9 @@
 #include "cards/HandFinder.h"
 #include "services/AdMostManager.h"
 #include "services/ServerHandler.h"
-#include "support/EngineHarness.h"
+#include "support/GameHarness.h"
 #include "support/LoopbackServer.h"
+#include "ui/TarqButton.h"
 
 #include <set>
 
@@ -16,7 +17,7 @@ protected:
     ~DesktopHostTest() override { setHost(fakeHost); }
 
     DesktopHost& start(NetworkSettings network = {}) {
-        setHost(desktop_.emplace(std::move(network)));
+        setHost(desktop_.emplace(std::move(network), isAnyNetworkUp, [this] { return now; }));
         return *desktop_;
     }
 
@@ -93,7 +94,7 @@ TEST_F(DesktopHostTest, ItIsOnlineUnlessToldOtherwiseOrARemoteServerIsOutOfReach
         EXPECT_EQ(DesktopHost(c.network, [&] { return c.networkUp; }).isConnectedToInternet(), c.online);
 }
 
-TEST_F(DesktopHostTest, EachRewardedVideoPaysOnceAndThenOffersTheNext) {
+TEST_F(DesktopHostTest, ARewardedVideoPlaysForSecondsAndTheNextIsReadyAMinuteAfterItWasDismissed) {
     struct Listener : AdMostRewardedAdListener {
         void rewardedOnShow(const std::string&) override { heard += "show "; }
         void rewardedOnComplete(const std::string&) override { heard += "complete "; }
@@ -105,12 +106,28 @@ TEST_F(DesktopHostTest, EachRewardedVideoPaysOnceAndThenOffersTheNext) {
     AdMostManager::getInstance().rewardedListener = &listener;
 
     DesktopHost& desktop = start();
+    ASSERT_TRUE(desktop.isRewardedAdAvailable());
     desktop.showRewardedAd();
     desktop.showRewardedAd();
     EXPECT_EQ(listener.heard, "");
+    step();
+    EXPECT_EQ(listener.heard, "show ");
+    EXPECT_FALSE(desktop.isRewardedAdAvailable());
 
-    const std::string video = "show complete reward dismiss ready ";
-    EXPECT_TRUE(waitUntil([&] { return listener.heard == video + video; })) << listener.heard;
+    advance(4.9f);
+    desktop.showRewardedAd();
+    EXPECT_EQ(listener.heard, "show ");
+    advance(0.2f);
+    EXPECT_EQ(listener.heard, "show complete reward dismiss ");
+
+    advance(59.8f);
+    desktop.showRewardedAd();
+    EXPECT_FALSE(desktop.isRewardedAdAvailable());
+    advance(0.2f);
+    EXPECT_EQ(listener.heard, "show complete reward dismiss ready ");
+    EXPECT_TRUE(desktop.isRewardedAdAvailable());
+    EXPECT_EQ(timesLogged("ad: rewarded video"), 1);
+    EXPECT_EQ(timesLogged("ad: no rewarded video ready"), 3);
 }
 
 TEST_F(DesktopHostTest, AnalyticsGoToTheLogWithoutTheKitsSecrets) {
@@ -120,6 +137,44 @@ TEST_F(DesktopHostTest, AnalyticsGoToTheLogWithoutTheKitsSecrets) {
 
     EXPECT_EQ(timesLogged("SELL_PRODUCT_EVENT / DECK / %s%n / 5000"), 1);
     EXPECT_EQ(timesLogged("hidden"), 0);
+}
+
+class DesktopFreeChipsTest : public GameTest {
+protected:
+    DesktopFreeChipsTest() { setHost(desktop_); }
+    ~DesktopFreeChipsTest() override { setHost(fakeHost); }
+
+    TarqButton& freeChips() const { return dynamic_cast<TarqButton&>(*findSprite("chartboost.png")); }
+
+private:
+    // Offline, so that no daily reward opens over the menu.
+    DesktopHost desktop_{{.offline = true}, isAnyNetworkUp, [this] { return now; }};
+};
+
+TEST_F(DesktopFreeChipsTest, TenPressesInSixSecondsPayFiftyChipsAndTheButtonWaitsForTheNextVideo) {
+    launchToMenu();
+    const std::uint64_t before = chips();
+    for (int press = 0; press < 10; ++press) {
+        tap(freeChips());
+        advance(0.6f);
+    }
+    EXPECT_EQ(chips(), before + 50);
+    EXPECT_FALSE(freeChips().touchable());
+    EXPECT_EQ(freeChips().opacity(), 100);
+
+    // A menu built meanwhile asks, and is told to wait too.
+    tapSprite("market.png");
+    ASSERT_TRUE(advanceTo(GAME_STATE::GS_STORE));
+    pressBack();
+    ASSERT_TRUE(advanceTo(GAME_STATE::GS_MENU));
+    EXPECT_FALSE(freeChips().touchable());
+
+    ASSERT_TRUE(advanceUntil([&] { return freeChips().touchable(); }, 65));
+    EXPECT_EQ(freeChips().opacity(), 255);
+    tap(freeChips());
+    advance(6);
+    EXPECT_EQ(timesLogged("ad: rewarded video"), 2);
+    EXPECT_EQ(chips(), before + 100);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "host/desktop/DesktopHost.h"
 
 #include "engine/base/Log.h"
-#include "host/common/AdEvents.h"
 #include "host/desktop/StandInServers.h"
 
 #include <ifaddrs.h>
@@ -19,17 +18,6 @@ bool needsNetwork(const std::optional<std::string>& server) {
     return name != "localhost" && name != "127.0.0.1";
 }
 
-/// What an ad network reports of a video watched to its end, and then of having the next one.
-void playRewardedVideo() {
-    using Listener = AdMostRewardedAdListener;
-    const std::string network = "desktop";
-    postAdEvent(&Listener::rewardedOnShow, network);
-    postAdEvent(&Listener::rewardedOnComplete, network);
-    postAdEvent(&Listener::rewardedOnReward, 1);
-    postAdEvent(&Listener::rewardedOnDismiss, network);
-    postAdEvent(&Listener::rewardedOnReady, network);
-}
-
 } // namespace
 
 bool isAnyNetworkUp() {
@@ -45,8 +33,12 @@ bool isAnyNetworkUp() {
     return false;
 }
 
-DesktopHost::DesktopHost(NetworkSettings network, std::function<bool()> isNetworkUp)
-    : network_(std::move(network)), isNetworkUp_(std::move(isNetworkUp)) {}
+std::chrono::nanoseconds steadyTime() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+DesktopHost::DesktopHost(NetworkSettings network, std::function<bool()> isNetworkUp, StandInRewardedVideo::Clock clock)
+    : network_(std::move(network)), isNetworkUp_(std::move(isNetworkUp)), rewardedVideo_(std::move(clock)) {}
 
 std::optional<bool> DesktopHost::isConnectedToInternet() {
     if (network_.offline)
@@ -68,10 +60,7 @@ void DesktopHost::showInterstitialAd() {
 }
 
 void DesktopHost::showRewardedAd() {
-    logInfo("ad: rewarded video");
-    if (rewardedVideo_.joinable())
-        rewardedVideo_.join();
-    rewardedVideo_ = std::jthread(playRewardedVideo);
+    rewardedVideo_.show();
 }
 
 ServerHosts DesktopHost::serverHosts() const {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "host/common/LoggingHost.h"
+#include "host/desktop/StandInRewardedVideo.h"
 
 #include <functional>
-#include <thread>
 
 namespace solitaire {
 
@@ -18,10 +18,13 @@ struct NetworkSettings {
 
 /// Whether an interface other than the loopback is up.
 bool isAnyNetworkUp();
+/// The time since the machine started, which no change of the clock on the wall moves.
+std::chrono::nanoseconds steadyTime();
 
 class DesktopHost final : public LoggingHost {
 public:
-    explicit DesktopHost(NetworkSettings network, std::function<bool()> isNetworkUp = isAnyNetworkUp);
+    explicit DesktopHost(NetworkSettings network, std::function<bool()> isNetworkUp = isAnyNetworkUp,
+                         StandInRewardedVideo::Clock clock = steadyTime);
 
     void getPreferences() override {}
     bool isAppInstalled(const std::string& /*bundleId*/) override { return false; }
@@ -32,7 +35,7 @@ public:
 
     void showInterstitialAd() override;
     void showRewardedAd() override;
-    bool isRewardedAdAvailable() override { return true; }
+    bool isRewardedAdAvailable() override { return rewardedVideo_.isAvailable(); }
 
     /// The log has the event already, from `trackEvent`.
     bool logEvent(const std::string&, const std::string&, const std::string&) override { return true; }
@@ -43,7 +46,7 @@ public:
 private:
     NetworkSettings network_;
     std::function<bool()> isNetworkUp_;
-    std::jthread rewardedVideo_;
+    StandInRewardedVideo rewardedVideo_;
 };
 
 } // namespace solitaire
