@@ -61,7 +61,9 @@ std::optional<ServerDeal> parseDealAnswer(std::string_view body) {
 }
 
 std::optional<int> parseTimeAnswer(std::string_view body) {
-    return stringhelper::leadingInt(body);
+    // A streak that began at a time like that would never end, nor let another begin.
+    const std::optional<int> minutes = stringhelper::leadingIntInRange(body);
+    return minutes > 0 ? minutes : std::nullopt;
 }
 
 } // namespace solitaire

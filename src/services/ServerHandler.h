@@ -34,6 +34,7 @@ public:
 
 /// Reads `{"cards": "7,31,…", "score": "340"}`. The target is the score's distance from 100.
 std::optional<ServerDeal> parseDealAnswer(std::string_view body);
+/// Reads a whole positive number of minutes that fits an int, and ignores what follows it.
 std::optional<int> parseTimeAnswer(std::string_view body);
 
 } // namespace solitaire

@@ -139,13 +139,18 @@ TEST_F(DailyRewardTest, SeveralAnswersToOneMenuGiveOnePopupOneCountdownAndOnePay
     EXPECT_EQ(timeLeft(), "23:19:58");
 }
 
-TEST_F(DailyRewardTest, WithoutAGoodAnswerNothingIsShownOrStored) {
-    for (const HttpResponse& response : {HttpResponse{}, HttpResponse{503, "30000000"}, HttpResponse{200, "<html>"}}) {
+TEST_F(DailyRewardTest, WithoutAGoodAnswerNothingIsShownOrStoredAndTheNextGoodOneCounts) {
+    for (const HttpResponse& response :
+         {HttpResponse{}, HttpResponse{503, "30000000"}, HttpResponse{200, "<html>"},
+          HttpResponse{200, "99999999999999"}, HttpResponse{200, "-30000000"}, HttpResponse{200, "0"}}) {
         openMenu();
         answer(FakeHost::timeServer, response);
         EXPECT_EQ(timeLeft(), "");
-        EXPECT_EQ(storedStreak(), std::pair(0, 0));
+        EXPECT_EQ(storedStreak(), std::pair(0, 0)) << response.body;
     }
+    visitAt(start);
+    EXPECT_EQ(storedStreak(), std::pair(start, 0));
+    EXPECT_EQ(timeLeft(), "24:0:00");
     fakeHost.connected = false;
     openMenu();
     EXPECT_TRUE(fakeHost.requests.empty());
@@ -163,8 +168,7 @@ TEST_F(DailyRewardTest, AnAnswerAfterTheMenuHasGoneOnlyNotesTheFirstContact) {
 }
 
 TEST_F(DailyRewardTest, AClockThatWentBackOrAnAbsurdStreakOverflowsNothing) {
-    for (const auto& [count, minutes] :
-         {std::pair{1, start - 3 * day}, {1, INT_MIN}, {INT_MAX, start}, {1'500'000, start}}) {
+    for (const auto& [count, minutes] : {std::pair{1, start - 3 * day}, {1, 1}, {INT_MAX, start}, {1'500'000, start}}) {
         storeStreak(start, count);
         visitAt(minutes);
         EXPECT_EQ(rows(), "");

@@ -53,9 +53,11 @@ TEST(DealAnswer, AnythingButAWholeDeckAndAScoreIsRefused) {
         EXPECT_EQ(parseDealAnswer(body), std::nullopt) << body.substr(0, 200);
 }
 
-TEST(TimeAnswer, MustBeginWithANumber) {
+TEST(TimeAnswer, MustBeginWithAWholePositiveNumberThatFits) {
     EXPECT_EQ(parseTimeAnswer(" \r\n29000000 minutes"), 29'000'000);
-    for (const char* body : {"", " \n", "-", "<p>29000000</p>"})
+    EXPECT_EQ(parseTimeAnswer("2147483647"), INT_MAX);
+    for (const char* body :
+         {"", " \n", "-", "<p>29000000</p>", "99999999999999", "2147483648", "-29000000", "-99999999999999", "0"})
         EXPECT_EQ(parseTimeAnswer(body), std::nullopt) << body;
 }
 
