@@ -11,6 +11,7 @@
 #include "screens/ProfileScene.h"
 #include "screens/StoreScene.h"
 #include "screens/reward/DailyRewardView.h"
+#include "support/bundleFile.h"
 #include "table/SavedGame.h"
 #include "ui/WarningView.h"
 
@@ -50,6 +51,10 @@ constexpr std::string_view houseAdAtEveryLaunch = R"({"ios": {}, "android": {
     "NumberOfAdShowsInConsecutiveSessions": 9999,
     "ads": [{"name": "other", "priority": 1, "url": "https://store.test/other",
              "image": {"use_local_image": true, "is_sprite_frame": true, "local_image_path": "star.png"}}]}})";
+
+/// The shipped limits, with a store page: the game ships none, and asks for no rating without one.
+constexpr std::string_view ratingWithAStorePage = R"({"android": {
+    "LaunchLimit": 3, "UserEventLimit": 3, "LaunchForReminding": 5, "Reward": 100, "Url": "https://store.test/solitaire"}})";
 
 /// The text that the game would save now, if any.
 std::optional<std::string> unfinishedGame(const GameHarness& game) {
@@ -420,6 +425,7 @@ void Monkey::reinstall() {
 void Monkey::install(std::uint64_t chips) {
     game_.setChips(chips);
     FileOperation::writeToFile("house_ads_details.json", houseAdAtEveryLaunch, false);
+    bundleFile(game_, "review_config.json", ratingWithAStorePage);
     launch();
 }
 

@@ -92,18 +92,30 @@ TEST_F(IncentivizedReviewTest, AForcedPromptCountsNothingAndStaysAboveEveryScree
     EXPECT_EQ(userDefaults().getInt("IR_SignificantEventCount"), 0);
 }
 
-TEST_F(IncentivizedReviewTest, AnUnusableConfigurationAsksAtOncePaysNothingAndOpensNothing) {
+TEST_F(IncentivizedReviewTest, WithoutALinkThatOpensThePromptIsNeverOffered) {
     for (const char* text : {"", "{\"android\":", "[]", R"({"android": 3})",
-                             R"({"android": {"LaunchLimit": "9", "UserEventLimit": [9], "Reward": 1e99, "Url": 7}})"}) {
+                             R"({"android": {"LaunchLimit": "9", "UserEventLimit": [9], "Reward": 1e99, "Url": 7}})",
+                             R"({"android": {"Reward": 100, "Url": ""}})",
+                             R"({"android": {"Reward": 100, "Url": "file:///store.html"}})"}) {
         SCOPED_TRACE(text);
         appVersion += ".1";
         configure(text);
-        EXPECT_EQ(winsUntilPrompt(), 1);
-        rate();
+        EXPECT_EQ(winsUntilPrompt(), 0);
     }
-    EXPECT_EQ(chips(), 400U);
-    EXPECT_THAT(openedUrls, IsEmpty());
-    EXPECT_EQ(timesLogged("refused to open"), 0);
+    EXPECT_EQ(timesReported("On_Display"), 0);
+    EXPECT_EQ(userDefaults().getInt("IR_SignificantEventCount"), 5);
+}
+
+/// With the configuration that the game ships.
+class ShippedReviewConfigTest : public IncentivizedReviewTest {
+protected:
+    void SetUp() override { openMenu(); }
+};
+
+TEST_F(ShippedReviewConfigTest, NamesNoStorePageSoNoWinOpensThePrompt) {
+    userDefaults().setInt("IR_NumberOfLaunch", 10);
+    EXPECT_EQ(winsUntilPrompt(), 0);
+    EXPECT_EQ(timesReported("On_Display"), 0);
 }
 
 } // namespace

@@ -32,13 +32,6 @@ std::string systemLanguage() {
     return language.size() == 2 ? std::string(language) : Device{}.language;
 }
 
-bool isOpenable(const std::string& url) {
-    const auto isItsScheme = [&](std::string_view scheme) {
-        return SDL_strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
-    };
-    return std::ranges::any_of(openableSchemes, isItsScheme);
-}
-
 void openInBrowser(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
         logProblem("cannot open %s: %s", url.c_str(), SDL_GetError());
@@ -57,8 +50,15 @@ std::int64_t Device::secondsSinceEpoch() const {
     return std::chrono::floor<std::chrono::seconds>(timeSinceEpoch()).count();
 }
 
+bool Device::canOpen(const std::string& url) {
+    const auto isItsScheme = [&](std::string_view scheme) {
+        return SDL_strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
+    };
+    return std::ranges::any_of(openableSchemes, isItsScheme);
+}
+
 void Device::openUrl(const std::string& url) const {
-    if (isOpenable(url))
+    if (canOpen(url))
         browser(url);
     else
         logProblem("refused to open the link %s", url.c_str());

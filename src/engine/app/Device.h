@@ -21,6 +21,7 @@ struct Device {
     std::int64_t secondsSinceEpoch() const;
     /// Opens an http, https or market link; anything else is refused.
     void openUrl(const std::string& url) const;
+    static bool canOpen(const std::string& url);
 };
 
 Device& device();

@@ -67,6 +67,11 @@ void IncentivizedReview::userMadeSignificantEvent(int count) {
 }
 
 bool IncentivizedReview::isTimeToAsk() const {
+    // Nobody is to be paid for a rating that they cannot give.
+    if (!Device::canOpen(config_.url)) {
+        logInfo("no store page to rate on");
+        return false;
+    }
     if (userDefaults().getBool(ratedKey)) {
         logInfo("is already rated");
         return false;

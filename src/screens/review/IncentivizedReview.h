@@ -1,5 +1,6 @@
 // When to ask the player for a rating, and what the answer does. Launches and won games are counted in cycles: each
-// version of the app starts one, a refusal starts its counts again, and a rating ends it.
+// version of the app starts one, a refusal starts its counts again, and a rating ends it. Without a store page to
+// rate on, nobody is asked.
 #pragma once
 
 #include "screens/review/ReviewConfig.h"
