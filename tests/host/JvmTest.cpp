@@ -66,7 +66,9 @@ TEST_F(JvmTest, TheLibraryExportsItsJavaEntriesAndNothingElse) {
 
 TEST_F(JvmTest, JavaReceivesAllNineCallsAndItsAnswersComeBack) {
     const Process& java = probe("sayYes");
+    // Java gives its locale, "tr_TR".
     EXPECT_THAT(java.lines("settings: "), ElementsAre("tr 9.8 127.0.0.1:1 127.0.0.1:2"));
+    EXPECT_THAT(java.lines("store: "), ElementsAre("Mağaza"));
     EXPECT_THAT(java.lines("called: "),
                 ElementsAre("getPreferences()", "showLocalNotification(Günlük ödül \0 🎁|79200|2)"s,
                             "cancelLocalNotification(1)", "isAppInstalled(org.example.other)",

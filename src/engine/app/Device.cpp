@@ -28,8 +28,7 @@ std::string systemLanguage() {
     if (!preferred.empty() && locale != "C" && locale != "POSIX")
         locale = preferred;
 
-    const std::string_view language = locale.substr(0, locale.find_first_of("_-.@:"));
-    return language.size() == 2 ? std::string(language) : Device{}.language;
+    return Device::languageOf(locale);
 }
 
 void openInBrowser(const std::string& url) {
@@ -38,6 +37,15 @@ void openInBrowser(const std::string& url) {
 }
 
 } // namespace
+
+std::string Device::languageOf(std::string_view locale) {
+    std::string code(locale.substr(0, locale.find_first_of("_-.@:")));
+    for (char& letter : code)
+        letter = static_cast<char>(SDL_tolower(letter));
+    const bool isTwoLetters =
+        code.size() == 2 && std::ranges::all_of(code, [](char c) { return c >= 'a' && c <= 'z'; });
+    return isTwoLetters ? code : Device{}.language;
+}
 
 Device Device::system(std::string appVersion) {
     return {.language = systemLanguage(),

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 struct Device {
     /// The real machine: its locale, its clock and its browser.
     static Device system(std::string appVersion);
+    /// The language of a locale or language tag, such as "tr_TR", "tr-TR", "TR" or "de_DE.UTF-8": two letters in
+    /// lower case, or English for anything else.
+    static std::string languageOf(std::string_view locale);
 
     /// Two letters, without a region.
     std::string language = "en";

@@ -64,7 +64,7 @@ JNIEXPORT jint Java_org_vellum_engine_Engine_run(JNIEnv* env, jclass, jstring as
 
     LaunchOptions options{text(assetDirectory), text(dataDirectory), Device::system(text(appVersion))};
     if (language)
-        options.device.language = text(language);
+        options.device.language = Device::languageOf(text(language));
     JavaHost java(*env, {text(dealHost), text(timeHost)});
     setHost(java);
     return runApplication(*makeApplication(), options);

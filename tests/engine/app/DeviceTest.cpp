@@ -28,6 +28,15 @@ TEST_F(DeviceTest, TheLanguageFollowsTheLocaleVariablesInTheirUsualOrder) {
     }
 }
 
+TEST(DeviceLanguage, IsTheLanguageCodeOfALocaleOrATagInLowerCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tr", "tr"},       {"tr_TR", "tr"},    {"tr-TR", "tr"}, {"TR", "tr"}, {"Tr_tr", "tr"},  {"in_ID", "in"},
+        {"pt_BR:es", "pt"}, {"sr@latin", "sr"}, {"", "en"},      {"C", "en"},  {"fil_PH", "en"}, {"t1", "en"},
+    };
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(Device::languageOf(locale), language) << locale;
+}
+
 TEST_F(DeviceTest, OnlyWebAndMarketLinksAreOpened) {
     const std::vector<std::string> links{"http://example.com", "HTTPS://example.com/a?b=$(c)", "market://details?id=x"};
     for (const std::string& link : links)

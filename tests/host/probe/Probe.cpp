@@ -1,5 +1,6 @@
 // Takes the game's place in the Java library: it makes each call into Java once and prints what it gets and hears.
 
+#include "core/Localization.h"
 #include "core/Player.h"
 #include "engine/app/Director.h"
 #include "engine/app/Scheduler.h"
@@ -37,6 +38,7 @@ public:
         print("chips: " + std::to_string(Player::getInstance().generalInfo.chip));
         const ServerHosts servers = host().serverHosts();
         print("settings: " + device().language + " " + device().appVersion + " " + servers.deal + " " + servers.time);
+        print("store: " + Localization::localize("STORE"));
 
         AdMostManager::getInstance().rewardedListener = this;
         AdMostManager::getInstance().interstitialListener = this;

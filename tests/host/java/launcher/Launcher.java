@@ -7,7 +7,7 @@ final class Launcher {
         System.load(arguments[0]);
         Scenario.prepare(arguments[3]);
         new Thread(Launcher::quitAtEndOfInput).start();
-        System.exit(Engine.run(arguments[1], arguments[2], "tr", "9.8", "127.0.0.1:1", "127.0.0.1:2", true));
+        System.exit(Engine.run(arguments[1], arguments[2], "tr_TR", "9.8", "127.0.0.1:1", "127.0.0.1:2", true));
     }
 
     private static void quitAtEndOfInput() {
