@@ -14,12 +14,9 @@ namespace {
 /// No screen minds an absence this short.
 constexpr std::uint64_t harmlessSecondsAway = 10;
 
-void fitToWindow() {
-    const Size design = designSizeFor(director().frameSize());
-    const ResourceSet resources = resourceSetFor(director().frameSize());
-    director().setDesignResolution(design);
-    director().setContentScaleFactor(resources.size.width / design.width);
+void useResources(const ResourceSet& resources, Size design) {
     files().setSearchPaths({std::string(resources.directory), "res/", "res/backgrounds/"});
+    director().setContentScaleFactor(resources.size.width / design.width);
 }
 
 } // namespace
@@ -29,8 +26,11 @@ ContextAttributes AppDelegate::contextAttributes() const {
 }
 
 bool AppDelegate::launched() {
-    fitToWindow();
+    const Size design = designSizeFor(director().frameSize());
+    director().setDesignResolution(design);
+    // The app's Java side has always been asked for the stored profile before the art is chosen.
     getPlayerInfo();
+    useResources(resourceSetFor(director().frameSize()), design);
     preload::preload();
 
     auto root = std::make_shared<ParallaxScene>();

@@ -39,7 +39,7 @@ void preload::preload() {
     spriteFrames().loadAtlas("spring_layer.plist");
     withdrawSeasonalDeck();
     cardutils::loadDeckAtlas();
-    ThirdPartyManager::preload(IncentivizedReview::getInstance());
+    ThirdPartyManager::preload([]() -> ReviewPrompt& { return IncentivizedReview::getInstance(); });
     SoundPlayer::preloadSounds();
 }
 

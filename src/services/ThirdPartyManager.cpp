@@ -29,7 +29,7 @@ ThirdPartyManager& ThirdPartyManager::getInstance() {
     return singleton<ThirdPartyManager>();
 }
 
-void ThirdPartyManager::preload(ReviewPrompt& reviewPrompt) {
+void ThirdPartyManager::preload(const std::function<ReviewPrompt&()>& reviewPrompt) {
     ThirdPartyManager& self = getInstance();
     host().startAnalytics({.applicationKey = KIT_KEY,
                            .applicationSecret = KIT_SECRET,
@@ -38,8 +38,8 @@ void ThirdPartyManager::preload(ReviewPrompt& reviewPrompt) {
                            .debugging = false,
                            .dispatchSeconds = 30,
                            .advertisingTracking = true});
-    self.reviewPrompt_ = &reviewPrompt;
-    reviewPrompt.setListener(&self);
+    self.reviewPrompt_ = &reviewPrompt();
+    self.reviewPrompt_->setListener(&self);
 }
 
 void ThirdPartyManager::logEvent(const std::string& category, const std::string& action, const std::string& label,

@@ -4,6 +4,7 @@
 #include "services/Prelude.h"
 #include "services/ReviewPrompt.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,9 @@ class ThirdPartyManager final : public IncentivizedReviewListener {
 public:
     static ThirdPartyManager& getInstance();
 
-    /// Starts the services, once at launch. The prompt must last as long as the app.
-    static void preload(ReviewPrompt& reviewPrompt);
+    /// Starts the services, once at launch, and only then asks for the rating prompt, whose making counts the
+    /// launch. The prompt must last as long as the app.
+    static void preload(const std::function<ReviewPrompt&()>& reviewPrompt);
 
     static void logEvent(const std::string& category, const std::string& action, const std::string& label,
                          int value = 0);

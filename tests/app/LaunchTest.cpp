@@ -92,6 +92,27 @@ TEST_F(LaunchTest, AProfileHandedOverLaterTakesOverTheScreensThatShowIt) {
     EXPECT_EQ(player().generalInfo, (PlayerGeneralInfo{7777, "Ada", "avatar_2.png"}));
 }
 
+TEST_F(LaunchTest, TheProfileIsAskedForBeforeTheArtIsChosenAndTheAnalyticsStartBeforeTheLaunchIsCounted) {
+    frameSize = {1080, 2340};
+    Size design;
+    std::string art;
+    float scale = 0;
+    fakeHost.onGetPreferences = [&] {
+        design = visibleSize();
+        art = *files().find("common_images.plist");
+        scale = director().contentScaleFactor();
+    };
+    int launchesCounted = -1;
+    fakeHost.onStartAnalytics = [&] { launchesCounted = userDefaults().getInt("IR_NumberOfLaunch"); };
+    launch();
+
+    EXPECT_THAT(design, isNear(Size{540, 1170}));
+    EXPECT_THAT(art, testing::HasSubstr("/1x/"));
+    EXPECT_EQ(scale, 1);
+    EXPECT_EQ(launchesCounted, 0);
+    EXPECT_EQ(userDefaults().getInt("IR_NumberOfLaunch"), 1);
+}
+
 TEST_F(LaunchTest, TheSeasonalDeckIsWithdrawnOnlyOnce) {
     const auto playWithDeck5 = [] {
         player().playerItemInfo.decks = {1, 5, 2};

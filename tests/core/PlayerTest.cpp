@@ -28,7 +28,9 @@ struct EagerPrompt : ReviewPrompt {
 };
 
 struct PlayerTest : EngineTest {
-    PlayerTest() { ThirdPartyManager::preload(prompt); }
+    PlayerTest() {
+        ThirdPartyManager::preload([this]() -> ReviewPrompt& { return prompt; });
+    }
 
     bool isSaved() const { return playeroperations::player() == static_cast<const PlayerRecord&>(player); }
 

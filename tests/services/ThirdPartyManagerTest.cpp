@@ -17,15 +17,23 @@ struct FakePrompt : ReviewPrompt {
 };
 
 struct ThirdPartyManagerTest : EngineTest {
+    void preload() {
+        ThirdPartyManager::preload([this]() -> ReviewPrompt& {
+            analyticsBeforePrompt = fakeHost.analytics.has_value();
+            return prompt;
+        });
+    }
+
     FakePrompt prompt;
+    bool analyticsBeforePrompt = false;
 };
 
 TEST_F(ThirdPartyManagerTest, PreloadStartsAnalyticsAndConnectsTheRatingPrompt) {
     ThirdPartyManager::showReview();
-    ThirdPartyManager::preload(prompt);
+    preload();
     ThirdPartyManager::showReview();
 
-    EXPECT_TRUE(fakeHost.analytics);
+    EXPECT_TRUE(analyticsBeforePrompt);
     EXPECT_THAT(prompt.shows, ElementsAre(false));
 
     ASSERT_TRUE(prompt.listener);
@@ -52,7 +60,7 @@ TEST_F(ThirdPartyManagerTest, AnEventReachesAnalyticsAndTheAppsOwnLogIfItHasOne)
 
 TEST_F(ThirdPartyManagerTest, ALaunchSourceReportedBeforePreloadIsRecordedOnce) {
     ThirdPartyManager::setSourceOfAppLaunch("reminder");
-    ThirdPartyManager::preload(prompt);
+    preload();
     ThirdPartyManager::sendSourceOfAppLaunch();
     ThirdPartyManager::sendSourceOfAppLaunch();
 

@@ -25,6 +25,12 @@ void FakeHost::getPreferences() {
         onGetPreferences();
 }
 
+void FakeHost::startAnalytics(const AnalyticsSettings& settings) {
+    analytics = settings;
+    if (onStartAnalytics)
+        onStartAnalytics();
+}
+
 std::optional<bool> FakeHost::isConnectedToInternet() {
     ++connectivityChecks;
     return connected;

@@ -31,6 +31,7 @@ public:
     bool hasEventLog = true;
     std::set<std::string> installedApps;
     std::function<void()> onGetPreferences;
+    std::function<void()> onStartAnalytics;
 
     // What it was asked
     std::optional<AnalyticsSettings> analytics;
@@ -55,7 +56,7 @@ public:
     void showInterstitialAd() override { ++interstitialsShown; }
     void showRewardedAd() override { ++rewardedAdsShown; }
     bool isRewardedAdAvailable() override { return rewardedAdAvailable; }
-    void startAnalytics(const AnalyticsSettings& settings) override { analytics = settings; }
+    void startAnalytics(const AnalyticsSettings& settings) override;
     void trackEvent(const AnalyticsEvent& event) override { events.push_back(event); }
     void trackScreen(const std::string& name) override { screens.push_back(name); }
     bool logEvent(const std::string& category, const std::string& action, const std::string& label) override;
