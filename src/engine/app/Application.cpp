@@ -5,6 +5,7 @@
 #include "engine/app/Window.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
+#include "engine/base/Memory.h"
 #include "engine/io/DirectoryLock.h"
 
 #include <atomic>
@@ -28,6 +29,7 @@ bool assetsArePresent(const std::string& directory) {
 } // namespace
 
 int runApplication(Application& application, const LaunchOptions& options) {
+    keepLargeBlocksApart();
     if (!assetsArePresent(options.assetDirectory))
         return EXIT_FAILURE;
     const DirectoryLock lock(options.dataDirectory);
