@@ -84,7 +84,7 @@ void OptionsScene::initOptions() {
     constexpr PickerLayout decks{deckPicker, ItemKind::Deck, firstDeck, "OPS_DECKS", sectionHeight, 0.8f};
     constexpr PickerLayout backgrounds{backgroundPicker, ItemKind::Background, 0, "OPS_BGS", 0, 0.9f};
 
-    spriteFrames().loadAtlas(catalogue::atlas);
+    catalogue::loadPreviews();
     addTouchHandler(true);
     listenForBackKey(leaveForMenu);
 
@@ -233,7 +233,12 @@ void OptionsScene::closeButtonPressed() {
     removeFromParent();
 }
 
+void OptionsScene::onEnter() {
+    catalogue::loadPreviews();
+}
+
 void OptionsScene::onExit() {
+    catalogue::unloadPreviews();
     // Picking a deck only unloads. This is the one place that every way out passes, the host's own end included.
     spriteFrames().unloadAtlas("iconsandcards.plist");
     cardutils::loadDeckAtlas();

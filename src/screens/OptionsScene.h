@@ -30,6 +30,7 @@ public:
     void indexChanged(int index) override;
 
 protected:
+    void onEnter() override;
     void onExit() override;
 
 private:

@@ -39,7 +39,7 @@ struct StoreScene::Row {
 };
 
 std::shared_ptr<StoreScene> StoreScene::createScene(bool scrollToBottom) {
-    spriteFrames().loadAtlas(catalogue::atlas);
+    catalogue::loadPreviews();
     auto store = std::make_shared<StoreScene>();
     store->setName("storeScene");
     ThirdPartyManager::logScreen("StoreScreen");
@@ -70,8 +70,13 @@ StoreScene::StoreScene() {
     catalogue::markSeen();
 }
 
+void StoreScene::onEnter() {
+    catalogue::loadPreviews();
+}
+
 void StoreScene::onExit() {
     Player::getInstance().detach(*this);
+    catalogue::unloadPreviews();
 }
 
 // Layout

@@ -25,6 +25,7 @@ public:
     void update() override;
 
 protected:
+    void onEnter() override;
     void onExit() override;
 
 private:

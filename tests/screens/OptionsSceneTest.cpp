@@ -125,11 +125,14 @@ TEST_P(OptionsSceneTest, EachKindOfItemIsRefusedOneChipShortSoldAtItsPriceAndKep
     EXPECT_EQ(chips(), 9000u);
 }
 
-TEST_P(OptionsSceneTest, TheDeckIsLoadedOnEveryWayOut) {
+TEST_P(OptionsSceneTest, OnEveryWayOutTheDeckIsLoadedAndThePreviewsAreLetGo) {
     const std::array<std::function<void()>, 3> waysOut{[&] { tapSprite("btn_close.png"); }, [&] { pressBack(); },
                                                        [&] { navigation().showMenu(MenuMode::SessionExpired); }};
     for (const auto& leave : waysOut) {
         open();
+        // A new theme builds the screen anew, which must still find its pictures.
+        tapTheme(1);
+        EXPECT_TRUE(spriteFrames().isLoaded("options_menu.plist"));
         pick(decks(), 0);
         pick(decks(), 0);
         ASSERT_FALSE(spriteFrames().isLoaded("deck_1.plist"));
@@ -137,6 +140,7 @@ TEST_P(OptionsSceneTest, TheDeckIsLoadedOnEveryWayOut) {
         EXPECT_FALSE(find<OptionsScene>());
         EXPECT_TRUE(spriteFrames().isLoaded("deck_1.plist"));
         EXPECT_FALSE(spriteFrames().isLoaded("deck_2.plist"));
+        EXPECT_FALSE(spriteFrames().isLoaded("options_menu.plist"));
     }
 }
 

@@ -137,16 +137,19 @@ TEST_F(StoreSceneTest, ItCanOpenScrollingToItsBottom) {
     EXPECT_NEAR(content.worldBox().y, 0, 0.1f);
 }
 
-TEST_F(StoreSceneTest, AVisitClearsTheBadgeAndEndsAtTheMenu) {
+TEST_F(StoreSceneTest, AVisitClearsTheBadgeAndEndsAtTheMenuWithThePreviewsLetGo) {
     openStore();
     EXPECT_FALSE(userDefaults().getBool(appVersion, true));
     EXPECT_THAT(fakeHost.screens, Contains("StoreScreen"));
+    EXPECT_TRUE(spriteFrames().isLoaded("options_menu.plist"));
     tapSprite("btn_close.png");
     EXPECT_EQ(state(), GAME_STATE::GS_MENU);
+    EXPECT_FALSE(spriteFrames().isLoaded("options_menu.plist"));
 
     openStore();
     pressBack();
     EXPECT_EQ(state(), GAME_STATE::GS_MENU);
+    EXPECT_FALSE(spriteFrames().isLoaded("options_menu.plist"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/nameutils.h"
 #include "engine/app/Device.h"
 #include "engine/io/UserDefaults.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "services/ThirdPartyManager.h"
 #include "ui/WarningView.h"
 
@@ -53,6 +54,14 @@ int price(ItemKind kind) {
 
 std::string label(Item item) {
     return rangeOf(item.kind).labelStem + std::to_string(item.number);
+}
+
+void loadPreviews() {
+    spriteFrames().loadAtlas(atlas);
+}
+
+void unloadPreviews() {
+    spriteFrames().unloadAtlas(atlas);
 }
 
 bool isLocked(Item item) {

@@ -21,6 +21,10 @@ namespace catalogue {
 
 /// Holds the previews of all items.
 constexpr std::string_view atlas = "options_menu.plist";
+/// The atlas is needed only while a screen that sells is showing: each loads it before it is built and again when it
+/// enters, and lets it go when it leaves. The screen that a new one replaces leaves before the new one enters.
+void loadPreviews();
+void unloadPreviews();
 
 constexpr int skinCount = 4;
 
