@@ -23,8 +23,14 @@ install_packages() {
     mapfile -t missing < <(missing_packages)
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}. Install them as root: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        apt=(sudo "${apt[@]}")
+    fi
     echo "Installing ${missing[*]}" >&2
-    ((EUID == 0)) || apt=(sudo "${apt[@]}")
     # One unreachable source must not stop us: if it matters, the installation says so.
     "${apt[@]}" update || true
     "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"
