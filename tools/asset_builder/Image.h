@@ -38,7 +38,9 @@ public:
     void paste(const Image& source, int left, int top, int extrusion = 0);
 
 private:
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * size_.width + x; }
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.width) + static_cast<std::size_t>(x);
+    }
 
     PixelSize size_;
     std::vector<Pixel> pixels_;
