@@ -3,6 +3,7 @@
 
 #include "core/playeroperations.h"
 #include "core/rwfile.h"
+#include "engine/io/Files.h"
 #include "engine/scene/TextField.h"
 #include "host/Process.h"
 #include "host/VirtualDisplay.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 namespace solitaire {
@@ -73,21 +75,29 @@ protected:
         EXPECT_EQ(stored("savedGame.json"), "{}");
     }
 
+    const std::string directory_ = dataDirectory() + "program/";
+
 private:
     const std::string size_ = "540x960";
-    const std::string directory_ = dataDirectory() + "program/";
     const VirtualDisplay display_{size_};
 };
 
-TEST_F(FirstGameTest, PlayedWithTheMouseItLeaves485Chips) {
+TEST_F(FirstGameTest, PlayedWithTheMouseItLeaves485ChipsAndAsksForNoRatingThatCannotBeGiven) {
+    // Launches and wins are counted so that this win would be the one to ask for a rating, but the shipped
+    // configuration names no store page.
+    std::filesystem::create_directories(directory_);
+    ASSERT_TRUE(replaceFile(directory_ + "defaults.json", R"({"IR_)" SOLITAIRE_VERSION R"(": false,
+        "IR_NumberOfLaunch": 2, "IR_SignificantEventCount": 2})"));
     Process game = launch();
     ASSERT_NO_FATAL_FAILURE(playToTheEnd(game));
     click(visibleSize().center());
     ASSERT_TRUE(game.waitForOutput("Game Success / Draw One")) << game.output();
+    ASSERT_TRUE(game.waitForOutput("no store page to rate on")) << game.output();
 
     game.signal(SIGTERM);
     EXPECT_EQ(game.waitForExit(), 0) << game.output();
     expectOneWinPaid();
+    EXPECT_THAT(game.output(), testing::Not(testing::HasSubstr("REVIEW_EVENT")));
 }
 
 TEST_F(FirstGameTest, AWinKilledInTheWaterfallIsPaidOnce) {
