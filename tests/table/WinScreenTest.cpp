@@ -38,7 +38,7 @@ TEST_F(WinScreenTest, EachBestThatIsBeatenIsMarkedAndPaid) {
 }
 
 TEST_F(WinScreenTest, ThePromptAndTheWinSoundComeWithTheResultAndNotWithThePayment) {
-    bundleFile(*this, "review_config.json", R"({"android": {"Reward": 70}})");
+    bundleFile(*this, "review_config.json", R"({"android": {"Reward": 70, "Url": "https://example.com/rate"}})");
     launchToMenu();
     openTable();
     play.playFromDeal();
