@@ -17,6 +17,8 @@ using measure::milliseconds;
 
 constexpr int framesSampled = 121;
 constexpr int launchesSampled = 9;
+constexpr int tapsSampled = 21;
+constexpr int savesSampled = 100;
 constexpr int pictureBackground = 12;
 
 struct Bare {
@@ -53,7 +55,8 @@ Bare measureBareWindow() {
 
 class Bench : public GameHarness {
 public:
-    explicit Bench(const Bare& bare) : bare_(bare) {}
+    /// The data lives on the disk of the build, as a player's does: a temporary folder may be kept in memory.
+    explicit Bench(const Bare& bare) : GameHarness(BENCH_DATA_PARENT), bare_(bare) {}
 
     void measureLaunch() {
         report("launch to first frame",
@@ -86,6 +89,15 @@ public:
         reportTap("options", "settings.png");
         reportTap("store", "market.png");
         reportTap("profile", "user_circle.png");
+    }
+
+    void measureSaves() {
+        const auto time = measure::spread(savesSampled, [] {
+            ++player().generalInfo.chip;
+            return milliseconds([] { player().save(); });
+        });
+        report("a save of the profile, on the main thread: median", time.median, 1, "ms");
+        report("a save of the profile, on the main thread: worst", time.worst, 1, "ms");
     }
 
     void measureMemory() {
@@ -124,13 +136,14 @@ private:
     }
 
     void reportTap(const std::string& screen, std::string_view button) {
-        const double time = median(9, [&] {
+        const auto time = measure::spread(tapsSampled, [&] {
             root().showMenu(MenuMode::Plain);
             finishFrame();
             press(findSprite(button)->worldBox().center());
             return milliseconds([this] { release(); });
         });
-        report("from a tap to the " + screen + " being built", time, 16, "ms");
+        report("from a tap to the " + screen + " being built: median", time.median, 16, "ms");
+        report("from a tap to the " + screen + " being built: worst", time.worst, 16, "ms");
     }
 
     void dealFirstGame() { root().showTable(GameType::DrawOne, firstGameOrder(), {}); }
@@ -173,5 +186,6 @@ int main() {
     bench.measureLaunch();
     bench.measureFrames();
     bench.measureTaps();
+    bench.measureSaves();
     bench.measureMemory();
 }

@@ -16,13 +16,23 @@ double milliseconds(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The middle one of as many samples.
+struct Spread {
+    double median;
+    double worst;
+};
+
+/// The middle one and the largest of as many samples.
 template <class Sample>
-double median(int count, Sample sample) {
+Spread spread(int count, Sample sample) {
     std::vector<double> samples(count);
     std::ranges::generate(samples, sample);
     std::ranges::sort(samples);
-    return samples[samples.size() / 2];
+    return {samples[samples.size() / 2], samples.back()};
+}
+
+template <class Sample>
+double median(int count, Sample sample) {
+    return spread(count, sample).median;
 }
 
 inline double statusMegabytes(const std::string& field) {

@@ -56,8 +56,8 @@ auto aboutLevel(int expected) {
         testing::Matcher<int>(AllOf(testing::Ge(expected - 3), testing::Le(expected + 3))));
 }
 
-std::string makeTemporaryDirectory() {
-    std::string path = std::filesystem::temp_directory_path() / "solitaire-test-XXXXXX";
+std::string makeTemporaryDirectory(const std::filesystem::path& parent) {
+    std::string path = parent / "solitaire-test-XXXXXX";
     if (!mkdtemp(path.data()))
         std::abort();
     return path + "/";
@@ -91,7 +91,8 @@ std::unique_ptr<Window> openOffscreenWindow(PixelSize size) {
     return window;
 }
 
-EngineHarness::EngineHarness() : assetDirectory(ASSET_DIRECTORY), dataDirectory_(makeTemporaryDirectory()) {
+EngineHarness::EngineHarness(const std::filesystem::path& dataParent)
+    : assetDirectory(ASSET_DIRECTORY), dataDirectory_(makeTemporaryDirectory(dataParent)) {
     setLogSink([this](LogLevel level, std::string_view line) { record(level, line); });
     setHost(fakeHost);
     seedRandom(fixedSeed);

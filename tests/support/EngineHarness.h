@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <mutex>
 
 namespace engine {
@@ -33,8 +34,9 @@ std::unique_ptr<engine::Window> openOffscreenWindow(PixelSize size);
 
 class EngineHarness {
 public:
-    /// The engine starts at once, with an empty scene, the 1x resources and one point to the pixel.
-    EngineHarness();
+    /// The engine starts at once, with an empty scene, the 1x resources and one point to the pixel. The data directory
+    /// is made inside the given one.
+    explicit EngineHarness(const std::filesystem::path& dataParent = std::filesystem::temp_directory_path());
     virtual ~EngineHarness();
 
     /// Ends the engine with everything in it and starts another on the same data directory, as a new process would.

@@ -10,6 +10,8 @@ namespace solitaire {
 
 class GameHarness : public EngineHarness {
 public:
+    using EngineHarness::EngineHarness;
+
     /// Starts the game as a new process would; one that is running is killed without warning. What a test has saved
     /// or put into the user defaults beforehand is what the game finds.
     void launch();
