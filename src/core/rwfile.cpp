@@ -1,6 +1,6 @@
 #include "core/rwfile.h"
 
-#include "engine/io/Files.h"
+#include "engine/io/FileWriter.h"
 
 #include <array>
 
@@ -13,11 +13,11 @@ constexpr std::array<char, 6> key{0x5B, 0x20, 0x6E, 0x17, 0x49, 0x33};
 } // namespace
 
 std::string readFile(const std::string& path) {
-    return readWholeFile(path).value_or("");
+    return fileWriter().read(path).value_or("");
 }
 
 void writeFile(const std::string& path, std::string_view text) {
-    replaceFile(path, text);
+    fileWriter().write(path, std::string(text));
 }
 
 std::string readFileEncrypt(const std::string& path) {

@@ -8,9 +8,9 @@
 
 namespace solitaire::rwfile {
 
-/// Empty when the file cannot be read.
+/// Empty when the file cannot be read. A text still on its way to the file counts as written.
 std::string readFile(const std::string& path);
-/// Replaces the file in one step, or not at all.
+/// Hands the text to the engine's writer, which replaces the file in one step, or not at all.
 void writeFile(const std::string& path, std::string_view text);
 
 std::string readFileEncrypt(const std::string& path);

@@ -1,6 +1,7 @@
 #include "core/FileOperation.h"
 
-#include "core/rwfile.h"
+#include "engine/io/FileWriter.h"
+#include "engine/io/Files.h"
 #include "support/EngineHarness.h"
 
 #include <csignal>
@@ -35,8 +36,9 @@ using FileOperationTest = EngineTest;
 
 TEST_F(FileOperationTest, TheNameAndTheBytesOnDiskStayAsStoredSavesHaveThem) {
     FileOperation::writeToFile("save.json", "[ 1, 2 ]", true);
+    fileWriter().flush();
 
-    EXPECT_EQ(rwfile::readFile(dataDirectory() + "\\save.json"), "\x00\x00\x5F\x3B\x69\x01\x7B\x7D"s);
+    EXPECT_EQ(readWholeFile(dataDirectory() + "\\save.json"), "\x00\x00\x5F\x3B\x69\x01\x7B\x7D"s);
     EXPECT_EQ(FileOperation::readFromFile("save.json", true), "[ 1, 2 ]");
 }
 
@@ -59,9 +61,11 @@ TEST_F(FileOperationTest, WhatIsMissingReadsAsEmpty) {
 
 TEST_F(FileOperationTest, AWriteThatFailsPartWayIsLoggedAndLeavesTheOldFileWhole) {
     FileOperation::writeToFile("save.json", "the old progress", true);
+    fileWriter().flush();
     {
         const FullDisk fullDisk(8);
         FileOperation::writeToFile("save.json", "the new progress", true);
+        fileWriter().flush();
     }
 
     EXPECT_EQ(FileOperation::readFromFile("save.json", true), "the old progress");

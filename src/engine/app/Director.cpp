@@ -4,6 +4,7 @@
 #include "engine/base/Singleton.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/io/Audio.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/UserDefaults.h"
@@ -24,8 +25,10 @@ Director* current = nullptr;
 struct Director::Services {
     Services(const LaunchOptions& options, Sound sound)
         : device(options.device), files(options.assetDirectory, options.dataDirectory),
-          userDefaults(files.writablePath() + "defaults.json"), audio(sound == Sound::Device) {}
+          userDefaults(files.writablePath() + "defaults.json", writer), audio(sound == Sound::Device) {}
 
+    /// The last to go, so that it writes whatever the others save as they go.
+    FileWriter writer;
     Device device;
     Files files;
     UserDefaults userDefaults;
@@ -111,6 +114,10 @@ Device& device() {
 
 Files& files() {
     return director().services().files;
+}
+
+FileWriter& fileWriter() {
+    return director().services().writer;
 }
 
 UserDefaults& userDefaults() {

@@ -4,6 +4,7 @@
 #include "engine/app/Window.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/io/FileWriter.h"
 
 #include <SDL.h>
 
@@ -110,14 +111,18 @@ void FrameLoop::enterBackground() {
     if (inBackground_)
         return;
     inBackground_ = true;
+    logInfo("in the background");
     director().input().touchCancelled();
     application_.enteredBackground();
+    // A phone may end an app in the background without a word, and this is also the last call of an orderly end.
+    fileWriter().flush();
 }
 
 void FrameLoop::enterForeground() {
     if (!inBackground_)
         return;
     inBackground_ = false;
+    logInfo("in the foreground");
     lastFrame_.reset();
     application_.enteringForeground();
 }

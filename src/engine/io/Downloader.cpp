@@ -11,7 +11,8 @@ Downloader::Downloader(std::string url, std::string path, Callbacks callbacks) {
 
     // The request owns the callbacks, so one of them may destroy the downloader.
     auto answered = [path = std::move(path), callbacks = std::move(callbacks)](const HttpResponse& response) {
-        const bool stored = response.ok() && replaceFile(path, response.body);
+        // A download is only kept while it is shown, so it is not worth a sync on the main thread.
+        const bool stored = response.ok() && replaceFile(path, response.body, Durability::UntilRestart);
         if (const auto& tell = stored ? callbacks.succeeded : callbacks.failed)
             tell();
     };

@@ -93,20 +93,23 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return file.readAll();
 }
 
-bool replaceFile(const std::string& path, std::string_view content) {
+bool replaceFile(const std::string& path, std::string_view content, Durability durability) {
     // The draft's name is fixed, so that crashes leave no growing litter. Writers therefore take turns.
     static std::mutex turn;
     const std::scoped_lock lock(turn);
     const std::string draftPath = path + ".tmp";
+    const bool lasting = durability == Durability::Lasting;
 
     unlink(draftPath.c_str());
     OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL);
-    if (!draft.isOpen() || !draft.writeAll(content) || !draft.sync() || rename(draftPath.c_str(), path.c_str()) != 0) {
+    if (!draft.isOpen() || !draft.writeAll(content) || (lasting && !draft.sync()) ||
+        rename(draftPath.c_str(), path.c_str()) != 0) {
         logProblem("cannot write %s: %s", path.c_str(), lastError().c_str());
         unlink(draftPath.c_str());
         return false;
     }
-    syncDirectoryOf(path);
+    if (lasting)
+        syncDirectoryOf(path);
     return true;
 }
 

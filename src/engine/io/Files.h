@@ -10,8 +10,12 @@ namespace engine {
 
 /// Every byte of a regular file; nothing if it is missing or cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path);
-/// Replaces a file atomically and durably. A failure is logged and leaves the old file whole. Any thread.
-bool replaceFile(const std::string& path, std::string_view content);
+
+/// Whether a file must survive a power cut, which costs a sync of the disk that may take a frame or more. Saves go
+/// through the `FileWriter`, which makes them lasting on a thread of its own.
+enum class Durability { Lasting, UntilRestart };
+/// Replaces a file atomically. A failure is logged and leaves the old file whole. Any thread.
+bool replaceFile(const std::string& path, std::string_view content, Durability durability = Durability::Lasting);
 /// A file that is not there is no error.
 void removeFile(const std::string& path);
 

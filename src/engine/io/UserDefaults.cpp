@@ -1,12 +1,11 @@
 #include "engine/io/UserDefaults.h"
 
-#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 
 namespace engine {
 
-UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {
-    const JsonDocument document(readWholeFile(path_).value_or(""));
+UserDefaults::UserDefaults(std::string path, FileWriter& writer) : path_(std::move(path)), writer_(writer) {
+    const JsonDocument document(writer_.read(path_).value_or(""));
     for (const auto& [key, value] : document.root().members()) {
         if (const auto flag = value.asBool())
             values_.emplace(key, *flag);
@@ -40,10 +39,10 @@ void UserDefaults::setInt(std::string_view key, int value) {
 
 void UserDefaults::set(std::string_view key, Value value) {
     const auto entry = values_.find(key);
-    if (saved_ && entry != values_.end() && entry->second == value)
+    if (entry != values_.end() && entry->second == value && !writer_.failed(path_))
         return;
     values_.insert_or_assign(std::string(key), value);
-    saved_ = replaceFile(path_, text());
+    writer_.write(path_, text());
 }
 
 std::string UserDefaults::text() const {

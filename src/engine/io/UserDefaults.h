@@ -1,5 +1,7 @@
-// Small typed settings that outlast the process. Every change is on disk when the call returns.
+// Small typed settings that outlast the process. Every change is handed to the writer at once.
 #pragma once
+
+#include "engine/io/FileWriter.h"
 
 #include <functional>
 #include <map>
@@ -12,7 +14,7 @@ namespace engine {
 class UserDefaults {
 public:
     /// A missing or damaged file holds no values.
-    explicit UserDefaults(std::string path);
+    UserDefaults(std::string path, FileWriter& writer);
 
     /// The fallback stands for a key that is absent or holds the other type.
     bool getBool(std::string_view key, bool fallback = false) const;
@@ -29,8 +31,8 @@ private:
     std::string text() const;
 
     std::string path_;
+    FileWriter& writer_;
     std::map<std::string, Value, std::less<>> values_;
-    bool saved_ = true;
 };
 
 UserDefaults& userDefaults();

@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 
+#include "engine/io/FileWriter.h"
 #include "engine/io/UserDefaults.h"
 #include "support/EngineHarness.h"
 
@@ -98,19 +99,112 @@ TEST_F(FilesTest, UserDefaultsOutlastTheProcessAndKeepTheirTypes) {
 
 TEST_F(FilesTest, DamagedUserDefaultsGiveTheFallbackAndCanBeWrittenAgain) {
     for (const std::string& damaged : {""s, "{\"days\": 3"s, "[3]"s, "\0\xff"s, R"({"days": "3"})"s}) {
+        fileWriter().flush();
         replaceFile(path("defaults"), damaged);
-        UserDefaults defaults(path("defaults"));
+        UserDefaults defaults(path("defaults"), fileWriter());
         EXPECT_EQ(defaults.getInt("days", 9), 9) << damaged;
         defaults.setInt("days", 4);
-        EXPECT_EQ(UserDefaults(path("defaults")).getInt("days"), 4);
+        EXPECT_EQ(UserDefaults(path("defaults"), fileWriter()).getInt("days"), 4);
     }
 }
 
 TEST_F(FilesTest, AUserDefaultThatCouldNotBeWrittenIsWrittenWhenSetAgain) {
-    UserDefaults defaults(path("defaults"));
-    withFullDisk([&] { defaults.setInt("days", 4); });
+    UserDefaults defaults(path("defaults"), fileWriter());
+    withFullDisk([&] {
+        defaults.setInt("days", 4);
+        fileWriter().flush();
+    });
     defaults.setInt("days", 4);
-    EXPECT_EQ(UserDefaults(path("defaults")).getInt("days"), 4);
+    EXPECT_EQ(UserDefaults(path("defaults"), fileWriter()).getInt("days"), 4);
+}
+
+/// Holds every write at its start until it is let through, and notes what was written.
+class Gate {
+public:
+    FileWriter::Replace replace() {
+        return [this](const std::string& path, std::string_view content) {
+            std::unique_lock lock(mutex_);
+            ++entered_;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return open_; });
+            written_.push_back(path + " " + std::string(content));
+            return true;
+        };
+    }
+
+    void waitForAWrite() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return entered_ > 0; });
+    }
+
+    void open() {
+        const std::scoped_lock lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+    std::vector<std::string> written() const {
+        const std::scoped_lock lock(mutex_);
+        return written_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    int entered_ = 0;
+    bool open_ = false;
+    std::vector<std::string> written_;
+};
+
+TEST_F(FilesTest, FilesAreWrittenInTheOrderHandedOverAndOnlyTheNewestTextOfAFileWaits) {
+    Gate gate;
+    FileWriter writer(gate.replace());
+    writer.write("a", "1");
+    gate.waitForAWrite();
+    // The line goes b, then b c, then b c a, then c a b.
+    for (const auto& [file, text] : {std::pair{"b", "1"}, {"c", "1"}, {"a", "2"}, {"b", "2"}})
+        writer.write(file, text);
+
+    // A read sees what waits, and what is being written while the old text is still on disk.
+    EXPECT_EQ(writer.read("a"), "2");
+    EXPECT_EQ(writer.read("b"), "2");
+    EXPECT_EQ(writer.read("c"), "1");
+    EXPECT_EQ(writer.read(path("d")), std::nullopt);
+
+    gate.open();
+    writer.flush();
+    EXPECT_THAT(gate.written(), testing::ElementsAre("a 1", "c 1", "a 2", "b 2"));
+}
+
+TEST_F(FilesTest, AWriterThatGoesWritesWhatWaits) {
+    {
+        FileWriter writer;
+        for (int version = 1; version <= 100; ++version)
+            writer.write(path("save"), std::to_string(version));
+        writer.write(path("other"), "last");
+    }
+    EXPECT_EQ(readWholeFile(path("save")), "100");
+    EXPECT_EQ(readWholeFile(path("other")), "last");
+    EXPECT_EQ(timesLogged("cannot"), 0);
+}
+
+TEST_F(FilesTest, AFailedWriteOfTheWriterIsLoggedAndTheOldTextIsReadAgain) {
+    FileWriter writer;
+    writer.write(path("save"), "the old profile");
+    writer.flush();
+    withFullDisk([&] {
+        writer.write(path("save"), "the new profile");
+        writer.flush();
+    });
+    EXPECT_EQ(timesLogged("cannot write"), 1);
+    EXPECT_TRUE(writer.failed(path("save")));
+    EXPECT_EQ(writer.read(path("save")), "the old profile");
+
+    writer.write(path("save"), "the new profile");
+    EXPECT_FALSE(writer.failed(path("save")));
+    writer.flush();
+    EXPECT_FALSE(writer.failed(path("save")));
+    EXPECT_EQ(readWholeFile(path("save")), "the new profile");
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+#include "engine/io/FileWriter.h"
+
+#include "engine/io/Files.h"
+
+#include <algorithm>
+
+namespace engine {
+
+FileWriter::FileWriter(Replace replace) : replace_(std::move(replace)), thread_([this] { run(); }) {}
+
+FileWriter::FileWriter()
+    : FileWriter([](const std::string& path, std::string_view content) { return replaceFile(path, content); }) {}
+
+FileWriter::~FileWriter() {
+    {
+        const std::scoped_lock lock(mutex_);
+        ending_ = true;
+    }
+    handedOver_.notify_one();
+    thread_.join();
+}
+
+void FileWriter::write(std::string path, std::string content) {
+    {
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(waiting_, [&](const Text& text) { return text.path == path; });
+        waiting_.push_back({std::move(path), std::move(content)});
+    }
+    handedOver_.notify_one();
+}
+
+std::optional<std::string> FileWriter::read(const std::string& path) const {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const Text* text = waitingFor(path))
+            return text->content;
+    }
+    // Nothing can be handed over meanwhile: only the thread that saves a file reads it back.
+    return readWholeFile(path);
+}
+
+void FileWriter::flush() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+}
+
+bool FileWriter::failed(const std::string& path) const {
+    const std::scoped_lock lock(mutex_);
+    return failed_.contains(path) && !waitingFor(path);
+}
+
+const FileWriter::Text* FileWriter::waitingFor(const std::string& path) const {
+    // The one in the line is newer than the one being written.
+    if (const auto text = std::ranges::find(waiting_, path, &Text::path); text != waiting_.end())
+        return &*text;
+    return writing_ && writing_->path == path ? &*writing_ : nullptr;
+}
+
+void FileWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        handedOver_.wait(lock, [this] { return ending_ || !waiting_.empty(); });
+        if (waiting_.empty())
+            return;
+        writing_ = std::move(waiting_.front());
+        waiting_.pop_front();
+
+        lock.unlock();
+        const bool written = replace_(writing_->path, writing_->content);
+        lock.lock();
+
+        if (written)
+            failed_.erase(writing_->path);
+        else
+            failed_.insert(writing_->path);
+        // Until now a read of the file had to see this text, since the old one was still on disk.
+        writing_.reset();
+        if (waiting_.empty())
+            done_.notify_all();
+    }
+}
+
+} // namespace engine
