@@ -3,8 +3,12 @@
 #include "core/playeroperations.h"
 #include "core/rwfile.h"
 #include "host/Process.h"
+#include "host/VirtualDisplay.h"
 #include "host/gameIsUp.h"
 #include "support/EngineHarness.h"
+
+#include <csignal>
+#include <thread>
 
 namespace solitaire {
 namespace {
@@ -16,24 +20,41 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
+const std::string offscreen = "SDL_VIDEODRIVER=offscreen";
+
 class JvmTest : public EngineTest {
 protected:
     /// Each start has a new data directory.
     Process& start(const std::string& library, const std::string& app, const std::string& scenario) {
-        data_ = dataDirectory() + std::to_string(++starts_);
-        const std::string& data = data_;
-        // The virtual machine handles segmentation faults itself, and frees little.
-        return java_.emplace(std::vector<std::string>{
-            "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LD_PRELOAD=" SANITIZER_RUNTIME,
-            "ASAN_OPTIONS=handle_segv=0:detect_leaks=0", JAVA, "-Xcheck:jni", "-XX:-UsePerfData", "-cp",
-            JAR_DIRECTORY "/" + app + "_app.jar", "Launcher", library, assetDirectory, data, scenario});
+        return launch(offscreen, library, app, scenario, newData());
+    }
+
+    /// The real game in a real window.
+    Process& startOnDisplay(const VirtualDisplay& display, const std::string& scenario) {
+        return launch(display.variable(), GAME_LIBRARY, "complete", scenario, newData());
     }
 
     const Process& probe(const std::string& scenario, const std::string& app = "complete") {
-        Process& java = start(PROBE_LIBRARY, app, scenario);
-        expectCleanEnd(java);
-        EXPECT_THAT(java.lines("probe: "), ElementsAre("background"));
-        return java;
+        return expectProbeEnd(start(PROBE_LIBRARY, app, scenario));
+    }
+
+    /// On what the last start has left in its data directory.
+    const Process& probeAgain(const std::string& scenario) {
+        return expectProbeEnd(launch(offscreen, PROBE_LIBRARY, "complete", scenario, data_));
+    }
+
+    /// The balance in the last start's "player.json"; 0 without one.
+    std::uint64_t storedChips() const {
+        const auto record = playeroperations::parse(rwfile::readFileEncrypt(data_ + "/\\player.json"));
+        return record ? record->generalInfo.chip : 0;
+    }
+
+    /// Waits a while for another process to store the balance.
+    bool waitForStoredChips(std::uint64_t chips) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (storedChips() != chips && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return storedChips() == chips;
     }
 
     static void expectCleanEnd(Process& java) {
@@ -45,6 +66,23 @@ protected:
     std::string stored(const std::string& name) const { return rwfile::readFileEncrypt(data_ + "/\\" + name); }
 
 private:
+    std::string newData() { return data_ = dataDirectory() + std::to_string(++starts_); }
+
+    Process& launch(const std::string& video, const std::string& library, const std::string& app,
+                    const std::string& scenario, const std::string& data) {
+        // The virtual machine handles segmentation faults itself, and frees little.
+        return java_.emplace(std::vector<std::string>{video, "SDL_AUDIODRIVER=dummy", "LD_PRELOAD=" SANITIZER_RUNTIME,
+                                                      "ASAN_OPTIONS=handle_segv=0:detect_leaks=0", JAVA, "-Xcheck:jni",
+                                                      "-XX:-UsePerfData", "-cp", JAR_DIRECTORY "/" + app + "_app.jar",
+                                                      "Launcher", library, assetDirectory, data, scenario});
+    }
+
+    static const Process& expectProbeEnd(Process& java) {
+        expectCleanEnd(java);
+        EXPECT_THAT(java.lines("probe: "), ElementsAre("background"));
+        return java;
+    }
+
     int starts_ = 0;
     std::string data_;
     std::optional<Process> java_;
@@ -141,6 +179,30 @@ TEST_F(JvmTest, TheRealGameRunsUntilJavaEndsIt) {
     ASSERT_TRUE(java.waitForOutput(gameIsUp)) << java.output();
     java.closeInput();
     expectCleanEnd(java);
+}
+
+TEST_F(JvmTest, ARewardThatArrivesWhileTheAdCoversTheGameOutlivesAKill) {
+    const VirtualDisplay display("540x960");
+    Process& java = startOnDisplay(display, "sayYes");
+    ASSERT_TRUE(java.waitForOutput(gameIsUp)) << java.output();
+    display.hideWindow("Solitaire");
+    ASSERT_TRUE(java.waitForOutput("in the background")) << java.output();
+
+    java.send("reward 1\n");
+    EXPECT_TRUE(waitForStoredChips(450)) << java.output();
+    java.signal(SIGKILL);
+    java.waitForExit();
+    EXPECT_THAT(probeAgain("sayYes").lines("chips: "), ElementsAre("450"));
+}
+
+TEST_F(JvmTest, EveryRewardHandedOverBeforeTheEndIsStored) {
+    Process& java = start(GAME_LIBRARY, "complete", "sayYes");
+    ASSERT_TRUE(java.waitForOutput(gameIsUp)) << java.output();
+    java.send("reward 200\n");
+    ASSERT_TRUE(java.waitForOutput("sent: 200")) << java.output();
+    java.closeInput();
+    expectCleanEnd(java);
+    EXPECT_EQ(storedChips(), 400 + 200 * 50);
 }
 
 } // namespace

@@ -50,9 +50,15 @@ Process::~Process() {
     close(socket_);
 }
 
-bool Process::waitForOutput(std::string_view text) {
+bool Process::waitForOutput(std::string_view text, std::size_t times) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceMilliseconds);
-    while (output_.find(text) == std::string::npos)
+    const auto found = [&] {
+        std::size_t count = 0;
+        for (auto at = output_.find(text); at != std::string::npos; at = output_.find(text, at + text.size()))
+            ++count;
+        return count >= times;
+    };
+    while (!found())
         if (std::chrono::steady_clock::now() > deadline || !readMore())
             return false;
     return true;
@@ -74,6 +80,16 @@ int Process::waitForExit() {
 void Process::signal(int number) const {
     if (!status_)
         kill(id_, number);
+}
+
+void Process::send(std::string_view text) const {
+    while (!text.empty()) {
+        // A process that has gone must not take the test with it.
+        const ssize_t count = ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL);
+        if (count <= 0)
+            return;
+        text.remove_prefix(count);
+    }
 }
 
 void Process::closeInput() {

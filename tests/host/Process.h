@@ -18,12 +18,14 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
-    /// False if the process ends, or goes on for very long, without having printed the text.
-    bool waitForOutput(std::string_view text);
+    /// False if the process ends, or goes on for very long, without having printed the text that many times.
+    bool waitForOutput(std::string_view text, std::size_t times = 1);
     /// The exit status, or minus the signal that killed it.
     int waitForExit();
 
     void signal(int number) const;
+    /// Writes to the process's standard input.
+    void send(std::string_view text) const;
     void closeInput();
 
     const std::string& output() const { return output_; }

@@ -35,6 +35,36 @@ void VirtualDisplay::closeWindow(const std::string& title) const {
     XSendEvent(display.get(), window, False, NoEventMask, &event);
 }
 
+void VirtualDisplay::hideWindow(const std::string& title) const {
+    // xdotool finds no window whose old-style title is typed as UTF-8, as SDL leaves it inside a virtual machine for
+    // Java; the newer title is always there.
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(name_.c_str()), XCloseDisplay);
+    const Atom titleAtom = XInternAtom(display.get(), "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display.get(), "UTF8_STRING", False);
+    const auto hasTitle = [&](Window window) {
+        Atom type = None;
+        int format = 0;
+        unsigned long length = 0;
+        unsigned long left = 0;
+        unsigned char* value = nullptr;
+        XGetWindowProperty(display.get(), window, titleAtom, 0, 1024, False, utf8, &type, &format, &length, &left,
+                           &value);
+        const std::unique_ptr<unsigned char, decltype(&XFree)> owned(value, XFree);
+        return value && std::string(reinterpret_cast<char*>(value), length) == title;
+    };
+
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &children, &count);
+    const std::unique_ptr<Window, decltype(&XFree)> owned(children, XFree);
+    for (unsigned index = 0; index < count; ++index)
+        if (hasTitle(children[index]))
+            XUnmapWindow(display.get(), children[index]);
+    XSync(display.get(), False);
+}
+
 void VirtualDisplay::click(int x, int y) const {
     Process(
         {variable(), "xdotool", "mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "mouseup", "1"})

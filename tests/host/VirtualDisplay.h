@@ -18,6 +18,8 @@ public:
     std::string sizeOfWindow(const std::string& title) const;
     /// Does what the close button of the window's frame does.
     void closeWindow(const std::string& title) const;
+    /// Takes the window off the screen, as a phone does when another app comes to the front.
+    void hideWindow(const std::string& title) const;
     /// A real click of the left button, in pixels from the top-left corner of the screen.
     void click(int x, int y) const;
 

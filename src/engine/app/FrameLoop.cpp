@@ -3,6 +3,7 @@
 #include "engine/app/Director.h"
 #include "engine/app/Window.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/io/FileWriter.h"
 
@@ -39,6 +40,10 @@ bool FrameLoop::turn() {
         return false;
     if (!inBackground_ && director().isAnimating())
         makeFrame();
+    else
+        // Work from other threads cannot wait for the next frame: a reward arrives while the ad covers the game, and
+        // the player may never come back to it.
+        runMainThreadQueue();
     return true;
 }
 

@@ -24,7 +24,8 @@ class FrameLoop {
 public:
     FrameLoop(Application& application, Window& window, FrameClock clock = {});
 
-    /// Handles what has happened and, unless in the background, makes one frame. False once it is time to end.
+    /// Handles what has happened and, unless in the background, makes one frame; without a frame it still does the
+    /// work that other threads have sent. False once it is time to end.
     bool turn();
     /// Tells the application, unless it is there already.
     void enterBackground();

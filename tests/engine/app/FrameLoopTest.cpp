@@ -1,6 +1,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/app/Scheduler.h"
 #include "engine/app/Window.h"
+#include "engine/base/MainThread.h"
 #include "engine/scene/ScrollView.h"
 #include "support/EngineHarness.h"
 
@@ -65,6 +66,18 @@ TEST_F(FrameLoopTest, MinimisingIsTheBackgroundAndLosingFocusIsNot) {
 
     EXPECT_EQ(heard, "cancelled background foreground ");
     EXPECT_THAT(frames, testing::ElementsAre(0, testing::FloatEq(0.02f), 0.25f, 0));
+}
+
+TEST_F(FrameLoopTest, WorkFromOtherThreadsIsDoneInTheBackgroundToo) {
+    postWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    loop.turn();
+    postToMainThread([this] { heard += "reward "; });
+    // Any event, so that the loop need not wait for one.
+    postWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    loop.turn();
+
+    EXPECT_EQ(heard, "background reward ");
+    EXPECT_EQ(director().framesDrawn(), 0U);
 }
 
 TEST_F(FrameLoopTest, TheLeftButtonIsTheFingerAndEscapeTheBackKey) {

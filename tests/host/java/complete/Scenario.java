@@ -2,12 +2,15 @@ import java.util.concurrent.CompletableFuture;
 import org.vellum.cpp.AdMostAdsManager;
 import org.vellum.cpp.AppActivity;
 import org.vellum.cpp.Calls;
+import org.vellum.engine.Engine;
 
 /** What the Java side does in each test. */
 final class Scenario {
     private static final String PROFILE =
         "{\"generalInfo\": {\"chip\": 7777, \"name\": \"Restored from the cloud\", \"avatarName\": \"avatar_3.png\"},"
         + " \"duelInfo\": {\"matchPlayed\": 12}}";
+
+    private static int runsLeft = 0;
 
     static void prepare(String name) {
         switch (name) {
@@ -29,8 +32,30 @@ final class Scenario {
                 new AppActivity().registerClient(PROFILE);
                 AdMostAdsManager.rewardedOnReward(50);
             }));
+            case "quitFirst" -> Engine.quit();
+            case "quitBetweenRuns" -> runsLeft = 1;
             default -> throw new IllegalArgumentException(name);
         }
+    }
+
+    /** "reward N" sends that many rewards, one after the other. */
+    static void command(String line) {
+        String[] words = line.split(" ");
+        if (!words[0].equals("reward"))
+            throw new IllegalArgumentException(line);
+        int count = Integer.parseInt(words[1]);
+        for (int reward = 0; reward < count; ++reward)
+            AdMostAdsManager.rewardedOnReward(50);
+        System.out.println("sent: " + count);
+    }
+
+    /** After a game has ended, an activity's last callbacks may still ask for an end. */
+    static boolean again() {
+        if (runsLeft == 0)
+            return false;
+        --runsLeft;
+        Engine.quit();
+        return true;
     }
 
     private static void during(String call, Runnable work) {
