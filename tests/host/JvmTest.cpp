@@ -181,6 +181,23 @@ TEST_F(JvmTest, TheRealGameRunsUntilJavaEndsIt) {
     expectCleanEnd(java);
 }
 
+TEST_F(JvmTest, AQuitWhileNoGameRunsEndsNoLaterGame) {
+    // Before the first game, and after a game has ended, as an activity's last callbacks may send it.
+    Process& early = start(GAME_LIBRARY, "complete", "quitFirst");
+    EXPECT_TRUE(early.waitForOutput(gameIsUp)) << early.output();
+    early.closeInput();
+    expectCleanEnd(early);
+    EXPECT_THAT(early.lines("ended: "), ElementsAre("0"));
+
+    Process& late = start(GAME_LIBRARY, "complete", "quitBetweenRuns");
+    ASSERT_TRUE(late.waitForOutput(gameIsUp)) << late.output();
+    late.send("quit\n");
+    EXPECT_TRUE(late.waitForOutput(gameIsUp, 2)) << late.output();
+    late.closeInput();
+    expectCleanEnd(late);
+    EXPECT_THAT(late.lines("ended: "), ElementsAre("0", "0"));
+}
+
 TEST_F(JvmTest, ARewardThatArrivesWhileTheAdCoversTheGameOutlivesAKill) {
     const VirtualDisplay display("540x960");
     Process& java = startOnDisplay(display, "sayYes");

@@ -15,8 +15,20 @@
 namespace engine {
 namespace {
 
-std::atomic<bool> quitRequested = false;
-static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it");
+/// A quit belongs to the game that is running or starting. One asked for at any other time, before a game or after
+/// its end (as an activity's last callbacks may), would otherwise end the next game as it starts.
+enum class Run { None, Going, Quitting };
+std::atomic<Run> run = Run::None;
+static_assert(std::atomic<Run>::is_always_lock_free, "a signal handler changes it");
+
+/// From the start of `runApplication` to its return, however it returns.
+class Running {
+public:
+    Running() { run = Run::Going; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running() { run = Run::None; }
+};
 
 bool assetsArePresent(const std::string& directory) {
     std::error_code error;
@@ -29,6 +41,7 @@ bool assetsArePresent(const std::string& directory) {
 } // namespace
 
 int runApplication(Application& application, const LaunchOptions& options) {
+    const Running thisGame;
     keepLargeBlocksApart();
     if (!assetsArePresent(options.assetDirectory))
         return EXIT_FAILURE;
@@ -44,7 +57,7 @@ int runApplication(Application& application, const LaunchOptions& options) {
         return EXIT_FAILURE;
 
     FrameLoop loop(application, *window);
-    while (!quitRequested.exchange(false) && loop.turn()) {
+    while (run != Run::Quitting && loop.turn()) {
     }
     // What has arrived meanwhile may be a reward.
     runMainThreadQueue();
@@ -53,7 +66,8 @@ int runApplication(Application& application, const LaunchOptions& options) {
 }
 
 void requestQuit() {
-    quitRequested = true;
+    Run going = Run::Going;
+    run.compare_exchange_strong(going, Run::Quitting);
 }
 
 } // namespace engine

@@ -46,7 +46,8 @@ struct LaunchOptions {
 /// exit status. What keeps it from starting is logged in one line.
 int runApplication(Application& application, const LaunchOptions& options);
 
-/// Asks `runApplication` for an orderly end. Safe on any thread and in a signal handler.
+/// Asks `runApplication` for an orderly end of the game that is running or starting; with none, it does nothing. Safe
+/// on any thread and in a signal handler.
 void requestQuit();
 
 } // namespace engine

@@ -6,11 +6,12 @@
 //         /** Plays until the game ends and returns its exit status. The caller becomes the main thread. */
 //         public static native int run(String assetDirectory, String dataDirectory, String language,
 //                                      String appVersion, String dealHost, String timeHost, boolean verbose);
-//         /** Asks for an orderly end. */
+//         /** Asks the game that is running or starting for an orderly end; at any other time it does nothing. */
 //         public static native void quit();
 //     }
 //
-// All but `run` may be called on any thread, also before the game starts, and take effect on the main thread.
+// All but `run` may be called on any thread, also before the game starts; all but `quit` take effect on the main
+// thread.
 // A call with a null string is ignored.
 
 #include "core/Player.h"
