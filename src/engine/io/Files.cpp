@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 namespace engine {
@@ -76,6 +78,40 @@ bool isRegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
+/// A draft's name is fixed, so that crashes leave no growing litter. Writers of one file therefore take turns, while
+/// a file need not wait for the sync of another.
+class Turn {
+public:
+    explicit Turn(std::string draftPath) : draftPath_(std::move(draftPath)) {
+        std::unique_lock lock(drafts().mutex);
+        drafts().released.wait(lock, [this] { return !drafts().inUse.contains(draftPath_); });
+        drafts().inUse.insert(draftPath_);
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() {
+        {
+            const std::scoped_lock lock(drafts().mutex);
+            drafts().inUse.erase(draftPath_);
+        }
+        drafts().released.notify_all();
+    }
+
+private:
+    struct Drafts {
+        std::mutex mutex;
+        std::condition_variable released;
+        std::set<std::string> inUse;
+    };
+
+    static Drafts& drafts() {
+        static Drafts drafts;
+        return drafts;
+    }
+
+    std::string draftPath_;
+};
+
 /// A rename survives a power cut only once the directory itself is on disk.
 void syncDirectoryOf(const std::string& path) {
     OpenFile directory(std::filesystem::path(path).replace_filename("."), O_RDONLY | O_DIRECTORY);
@@ -94,10 +130,8 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 }
 
 bool replaceFile(const std::string& path, std::string_view content, Durability durability) {
-    // The draft's name is fixed, so that crashes leave no growing litter. Writers therefore take turns.
-    static std::mutex turn;
-    const std::scoped_lock lock(turn);
     const std::string draftPath = path + ".tmp";
+    const Turn turn(draftPath);
     const bool lasting = durability == Durability::Lasting;
 
     unlink(draftPath.c_str());

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace solitaire {
 namespace {
@@ -56,6 +57,20 @@ TEST_F(FilesTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(timesLogged("cannot write"), 1);
     EXPECT_EQ(readWholeFile(path("save")), "the old profile");
     EXPECT_FALSE(std::filesystem::exists(path("save.tmp")));
+}
+
+TEST_F(FilesTest, WritersOfOneFileTakeTurns) {
+    const auto writeMany = [this](char letter) {
+        for (int time = 0; time < 200; ++time)
+            replaceFile(path("save"), std::string(1000, letter));
+    };
+    std::thread first(writeMany, 'a');
+    writeMany('b');
+    first.join();
+
+    EXPECT_EQ(timesLogged("cannot"), 0);
+    const auto content = readWholeFile(path("save"));
+    EXPECT_TRUE(content == std::string(1000, 'a') || content == std::string(1000, 'b'));
 }
 
 TEST_F(FilesTest, OnlyRegularFilesAreRead) {
