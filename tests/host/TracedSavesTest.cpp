@@ -7,9 +7,10 @@
 #include "host/VirtualDisplay.h"
 #include "support/GameHarness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <regex>
+#include <sstream>
 
 namespace solitaire {
 namespace {
@@ -22,19 +23,33 @@ struct Trace {
     int syncsElsewhere = 0;
 };
 
-/// Each line of `strace -f` starts with the thread's number. The first line is the call that starts the program, so
-/// its thread is the main thread.
+/// A line of `strace -f` such as "1234 fsync(5) = 0": the thread's number, and the call. Others have no call.
+std::optional<std::pair<std::string, std::string>> callIn(const std::string& line) {
+    std::istringstream words(line);
+    std::string thread;
+    std::string rest;
+    if (!(words >> thread >> rest) || !std::ranges::all_of(thread, ::isdigit))
+        return std::nullopt;
+    const auto bracket = rest.find('(');
+    if (bracket == std::string::npos || bracket == 0)
+        return std::nullopt;
+    return std::pair{thread, rest.substr(0, bracket)};
+}
+
+/// The first call is the one that starts the program, so its thread is the main thread. The others are syncs.
 Trace readTrace(const std::string& path) {
-    static const std::regex call(R"(^(\d+) +(\w+)\()");
     Trace trace;
     std::ifstream file(path);
     for (std::string line; std::getline(file, line);) {
-        std::smatch match;
-        if (!std::regex_search(line, match, call))
+        const auto call = callIn(line);
+        if (!call)
             continue;
+        const auto& [thread, name] = *call;
         if (trace.mainThread.empty())
-            trace.mainThread = match[1];
-        else if (match[1] == trace.mainThread)
+            trace.mainThread = thread;
+        else if (name == "execve") // of a helper that a library starts
+            continue;
+        else if (thread == trace.mainThread)
             trace.syncsOnTheMainThread.push_back(line);
         else
             ++trace.syncsElsewhere;
