@@ -12,7 +12,7 @@ Downloader::Downloader(std::string url, std::string path, Callbacks callbacks) {
     // The request owns the callbacks, so one of them may destroy the downloader.
     auto answered = [path = std::move(path), callbacks = std::move(callbacks)](const HttpResponse& response) {
         // A download is only kept while it is shown, so it is not worth a sync on the main thread.
-        const bool stored = response.ok() && replaceFile(path, response.body, Durability::UntilRestart);
+        const bool stored = response.ok() && replaceFile(path, response.body, Durability::Passing);
         if (const auto& tell = stored ? callbacks.succeeded : callbacks.failed)
             tell();
     };

@@ -12,8 +12,9 @@ namespace engine {
 std::optional<std::string> readWholeFile(const std::string& path);
 
 /// Whether a file must survive a power cut, which costs a sync of the disk that may take a frame or more. Saves go
-/// through the `FileWriter`, which makes them lasting on a thread of its own.
-enum class Durability { Lasting, UntilRestart };
+/// through the `FileWriter`, which makes them lasting on a thread of its own. A passing file, such as a download for
+/// the screen, only has to outlive a crash of the program.
+enum class Durability { Lasting, Passing };
 /// Replaces a file atomically. A failure is logged and leaves the old file whole. Any thread.
 bool replaceFile(const std::string& path, std::string_view content, Durability durability = Durability::Lasting);
 /// A file that is not there is no error.
