@@ -56,14 +56,14 @@ auto aboutLevel(int expected) {
         testing::Matcher<int>(AllOf(testing::Ge(expected - 3), testing::Le(expected + 3))));
 }
 
+} // namespace
+
 std::string makeTemporaryDirectory(const std::filesystem::path& parent) {
     std::string path = parent / "solitaire-test-XXXXXX";
     if (!mkdtemp(path.data()))
         std::abort();
     return path + "/";
 }
-
-} // namespace
 
 testing::Matcher<Vec2> isNear(Vec2 expected) {
     return AllOf(Field("x", &Vec2::x, about(expected.x)), Field("y", &Vec2::y, about(expected.y)));
@@ -92,7 +92,10 @@ std::unique_ptr<Window> openOffscreenWindow(PixelSize size) {
 }
 
 EngineHarness::EngineHarness(const std::filesystem::path& dataParent)
-    : assetDirectory(ASSET_DIRECTORY), dataDirectory_(makeTemporaryDirectory(dataParent)) {
+    : EngineHarness(DataDirectory{makeTemporaryDirectory(dataParent)}) {}
+
+EngineHarness::EngineHarness(DataDirectory data)
+    : assetDirectory(ASSET_DIRECTORY), dataDirectory_(std::move(data.path)) {
     setLogSink([this](LogLevel level, std::string_view line) { record(level, line); });
     setHost(fakeHost);
     seedRandom(fixedSeed);

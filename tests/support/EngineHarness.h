@@ -29,6 +29,9 @@ testing::Matcher<Size> isNear(Size expected);
 testing::Matcher<Rect> isNear(Rect expected);
 testing::Matcher<Color> isNear(Color expected);
 
+/// A new, empty folder inside the given one, ending with "/".
+std::string makeTemporaryDirectory(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
+
 /// For a test that needs the window itself; the harness opens its own when it first draws.
 std::unique_ptr<engine::Window> openOffscreenWindow(PixelSize size);
 
@@ -37,6 +40,11 @@ public:
     /// The engine starts at once, with an empty scene, the 1x resources and one point to the pixel. The data directory
     /// is made inside the given one.
     explicit EngineHarness(const std::filesystem::path& dataParent = std::filesystem::temp_directory_path());
+    /// On a data directory that is there already, ending with "/", as a process started again would find it.
+    struct DataDirectory {
+        std::string path;
+    };
+    explicit EngineHarness(DataDirectory data);
     virtual ~EngineHarness();
 
     /// Ends the engine with everything in it and starts another on the same data directory, as a new process would.

@@ -28,11 +28,15 @@ void GameHarness::uninstall() {
     restartEngine();
 }
 
+void GameHarness::comeBack() {
+    app_.enteringForeground();
+    step(0);
+}
+
 void GameHarness::stayAway(std::chrono::seconds time) {
     enterBackground();
     now += time;
-    app_.enteringForeground();
-    step(0);
+    comeBack();
 }
 
 bool GameHarness::advanceTo(GAME_STATE wanted, float limitSeconds) {

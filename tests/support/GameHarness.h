@@ -23,6 +23,7 @@ public:
     void uninstall();
 
     void enterBackground() { app_.enteredBackground(); }
+    void comeBack();
     /// To the background and back.
     void stayAway(std::chrono::seconds time);
 

@@ -44,6 +44,11 @@ void FileWriter::flush() {
     done_.wait(lock, [this] { return waiting_.empty() && !writing_; });
 }
 
+bool FileWriter::isIdle() const {
+    const std::scoped_lock lock(mutex_);
+    return waiting_.empty() && !writing_;
+}
+
 bool FileWriter::failed(const std::string& path) const {
     const std::scoped_lock lock(mutex_);
     return failed_.contains(path) && !waitingFor(path);

@@ -35,6 +35,9 @@ public:
     std::optional<std::string> read(const std::string& path) const;
     /// Returns once everything handed over so far is on disk, or has failed.
     void flush();
+    /// Nothing waits and nothing is being written: what was handed over is on disk, or has failed. By the time the
+    /// caller looks, more may have been handed over.
+    bool isIdle() const;
     /// The file's last write failed, and no newer text waits for it.
     bool failed(const std::string& path) const;
 
