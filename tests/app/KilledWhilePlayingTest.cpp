@@ -89,9 +89,10 @@ public:
                                         Scene{"a purchase", &KeenPlayer::buySomething},
                                         Scene{"a duel", &KeenPlayer::endDuel}};
             const Scene& scene = scenes[upTo(scenes.size())];
+            // Every scene starts there, also after a launch that resumed a saved game: the menu hears of videos.
+            backToMenu();
             journal_.scene = scene.name;
             (this->*scene.play)();
-            backToMenu();
         }
     }
 
