@@ -58,6 +58,9 @@ Trace readTrace(const std::string& path) {
 }
 
 TEST_F(TracedSavesTest, TheMainThreadNeverSyncsTheDisk) {
+    // Some containers forbid tracing altogether.
+    if (Process({"strace", "-qq", "-o", "/dev/null", "true"}).waitForExit() != 0)
+        GTEST_SKIP() << "strace cannot trace a program here";
     const std::string size = "540x960";
     const std::string directory = dataDirectory() + "program/";
     const std::string tracePath = dataDirectory() + "trace";
