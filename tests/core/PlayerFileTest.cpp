@@ -3,6 +3,7 @@
 #include "core/PlayerObserver.h"
 #include "core/playeroperations.h"
 #include "core/rwfile.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/UserDefaults.h"
 #include "support/EngineHarness.h"
 
@@ -172,6 +173,8 @@ TEST_F(PlayerFileTest, AnUnreadableFileIsKeptAsideBeforeAnythingReplacesItAndOnl
         EXPECT_EQ(playeroperations::parse(stored())->generalInfo.chip, 500u);
         EXPECT_EQ(timesLogged("player.json cannot be read; it is kept as " + copy), 1);
     }
+    // The new profile is on disk once the writer has had its turn.
+    fileWriter().flush();
     const auto files = std::filesystem::directory_iterator(dataDirectory());
     EXPECT_EQ(std::ranges::count_if(
                   files, [](const auto& file) { return file.path().filename().string().starts_with("\\player.json"); }),
