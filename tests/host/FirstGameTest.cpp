@@ -34,6 +34,15 @@ protected:
         Process(std::move(words)).waitForExit();
     }
 
+    /// Types the text by a real keyboard, a key for each code point, while the program sleeps: it reads all the keys
+    /// at once when it wakes, as it would after a slow frame.
+    void typeWhileAsleep(Process& game, const std::string& text) const {
+        display_.keepKeysFor(text);
+        game.signal(SIGSTOP);
+        press({"type", "--delay", "50", text});
+        game.signal(SIGCONT);
+    }
+
     /// A point in the window, as the twin sees it.
     void click(Vec2 point) const {
         display_.click(static_cast<int>(std::lround(point.x)),
@@ -157,15 +166,14 @@ TEST_F(FirstGameTest, ANameTypedWithAFamilyEmojiIsStoredWhole) {
     ASSERT_TRUE(game.waitForOutput("play effect sounds/click.mp3")) << game.output();
     click(nameField);
     press({"key", "--repeat", "6", "BackSpace"});
-    // One code point at a time, as a keyboard types it; xdotool maps a key to each, and the program must have seen
-    // the new mapping before the key comes.
-    press({"type", "--delay", "200", "Robinson\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"});
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    typeWhileAsleep(game, "Robinson" + family);
     // Back to the menu, which stores the name, and out.
     press({"key", "Escape", "Escape", "Escape"});
     EXPECT_EQ(game.waitForExit(), 0) << game.output();
     const auto record = playeroperations::parse(stored("player.json"));
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->generalInfo.name, "Robinson\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+    EXPECT_EQ(record->generalInfo.name, "Robinson" + family);
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "host/VirtualDisplay.h"
 
+#include "engine/base/Utf8.h"
+
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
+#include <span>
+#include <stdexcept>
 
 namespace solitaire {
 
@@ -69,6 +74,37 @@ void VirtualDisplay::click(int x, int y) const {
     Process(
         {variable(), "xdotool", "mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "mouseup", "1"})
         .waitForExit();
+}
+
+void VirtualDisplay::keepKeysFor(std::string_view text) const {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(name_.c_str()), XCloseDisplay);
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(display.get(), &first, &last);
+    int perKey = 0;
+    const std::unique_ptr<KeySym, decltype(&XFree)> map(
+        XGetKeyboardMapping(display.get(), static_cast<KeyCode>(first), last - first + 1, &perKey), XFree);
+    const auto symbolsOf = [&](int key) { return std::span(map.get() + (key - first) * perKey, perKey); };
+
+    int spare = first;
+    while (!text.empty()) {
+        // Beyond Latin-1, a character's symbol is its code point with the bit that says so.
+        const char32_t code = engine::utf8::takeFirst(text);
+        const auto symbol = static_cast<KeySym>(code < 0x100 ? code : code | 0x1000000U);
+        bool typed = false;
+        for (int key = first; key <= last && !typed; ++key)
+            typed = std::ranges::find(symbolsOf(key), symbol) != symbolsOf(key).end();
+        if (typed)
+            continue;
+        while (spare <= last && std::ranges::any_of(symbolsOf(spare), [](KeySym s) { return s != NoSymbol; }))
+            ++spare;
+        if (spare > last)
+            throw std::runtime_error("the virtual keyboard has no spare key left");
+        symbolsOf(spare)[0] = symbol;
+        KeySym one = symbol;
+        XChangeKeyboardMapping(display.get(), spare, 1, &one, 1);
+    }
+    XSync(display.get(), False);
 }
 
 std::string VirtualDisplay::askAboutWindow(const std::string& title, const std::string& property) const {

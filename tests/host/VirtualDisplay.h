@@ -22,6 +22,10 @@ public:
     void hideWindow(const std::string& title) const;
     /// A real click of the left button, in pixels from the top-left corner of the screen.
     void click(int x, int y) const;
+    /// Gives every character of the text that no key types a spare key of its own, for good. Without it xdotool lends
+    /// one key to each such character in turn and takes it back at once, and a program that reads the key a moment
+    /// later reads nothing.
+    void keepKeysFor(std::string_view text) const;
 
 private:
     std::string askAboutWindow(const std::string& title, const std::string& property) const;
