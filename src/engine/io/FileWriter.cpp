@@ -23,8 +23,12 @@ FileWriter::~FileWriter() {
 void FileWriter::write(std::string path, std::string content) {
     {
         const std::scoped_lock lock(mutex_);
-        std::erase_if(waiting_, [&](const Text& text) { return text.path == path; });
-        waiting_.push_back({std::move(path), std::move(content)});
+        // A text further up the line is left alone: taking the new one there would put it on disk ahead of what was
+        // handed over since, and dropping it would put those ahead of this file's change.
+        if (!waiting_.empty() && waiting_.back().path == path)
+            waiting_.back().content = std::move(content);
+        else
+            waiting_.push_back({std::move(path), std::move(content)});
     }
     handedOver_.notify_one();
 }
@@ -55,8 +59,10 @@ bool FileWriter::failed(const std::string& path) const {
 }
 
 const FileWriter::Text* FileWriter::waitingFor(const std::string& path) const {
-    // The one in the line is newer than the one being written.
-    if (const auto text = std::ranges::find(waiting_, path, &Text::path); text != waiting_.end())
+    // A file may wait more than once; the last in line is the newest, and newer than the one being written.
+    if (const auto text =
+            std::find_if(waiting_.rbegin(), waiting_.rend(), [&](const Text& waiting) { return waiting.path == path; });
+        text != waiting_.rend())
         return &*text;
     return writing_ && writing_->path == path ? &*writing_ : nullptr;
 }

@@ -14,10 +14,11 @@
 
 namespace engine {
 
-/// Replaces whole files, one at a time, in the order in which they were handed over. A file handed over again while it
-/// still waits keeps only its newest text, and goes to the back of the line. So whatever was handed over before the
-/// last finished write is on disk, or has been replaced by something newer, and a kill never costs more than what
-/// came after it. Any thread of the process that made it may use it; a forked child has no writing thread.
+/// Replaces whole files, one at a time, in the order in which they were handed over. A text replaces a waiting text of
+/// the same file only when it is the last in line, so nothing handed over in between is overtaken. So after a kill the
+/// files on disk together hold what was handed over up to some moment, and nothing after it: a profile paid for a won
+/// game is never on disk beside the saved game of that win. Any thread of the process that made it may use it; a
+/// forked child has no writing thread.
 class FileWriter {
 public:
     /// How a file is replaced; a failure is logged there, and leaves the old file whole.

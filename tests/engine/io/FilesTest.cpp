@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 namespace solitaire {
@@ -171,24 +172,45 @@ private:
     std::vector<std::string> written_;
 };
 
-TEST_F(FilesTest, FilesAreWrittenInTheOrderHandedOverAndOnlyTheNewestTextOfAFileWaits) {
+TEST_F(FilesTest, AfterAKillAtAnyWriteTheDiskHoldsWhatWasHandedOverUpToSomeMoment) {
     Gate gate;
     FileWriter writer(gate.replace());
-    writer.write("a", "1");
-    gate.waitForAWrite();
-    // The line goes b, then b c, then b c a, then c a b.
-    for (const auto& [file, text] : {std::pair{"b", "1"}, {"c", "1"}, {"a", "2"}, {"b", "2"}})
+    using Disk = std::map<std::string, std::string>;
+    std::vector<Disk> moments{{}};
+    const auto handOver = [&](const std::string& file, const std::string& text) {
         writer.write(file, text);
+        moments.push_back(moments.back());
+        moments.back()[file] = text;
+    };
 
-    // A read sees what waits, and what is being written while the old text is still on disk.
-    EXPECT_EQ(writer.read("a"), "2");
-    EXPECT_EQ(writer.read("b"), "2");
-    EXPECT_EQ(writer.read("c"), "1");
-    EXPECT_EQ(writer.read(path("d")), std::nullopt);
+    handOver("save", "playing");
+    gate.waitForAWrite();
+    // The saved game is cleared, the win is paid, the save is cleared again on going to the background, and the
+    // profile changes twice more: only the last two may merge.
+    for (const auto& [file, text] : {std::pair{"save", "cleared"},
+                                     {"profile", "paid"},
+                                     {"save", "cleared again"},
+                                     {"profile", "spent"},
+                                     {"profile", "spent twice"}})
+        handOver(file, text);
+
+    EXPECT_EQ(writer.read("save"), "cleared again");
+    EXPECT_EQ(writer.read("profile"), "spent twice");
+    EXPECT_EQ(writer.read(path("nothing")), std::nullopt);
 
     gate.open();
     writer.flush();
-    EXPECT_THAT(gate.written(), testing::ElementsAre("a 1", "c 1", "a 2", "b 2"));
+    const auto written = gate.written();
+    EXPECT_THAT(written, testing::ElementsAre("save playing", "save cleared", "profile paid", "save cleared again",
+                                              "profile spent twice"));
+    // A kill after any write finds the disk as it was at some moment of the run.
+    Disk disk;
+    for (const auto& write : written) {
+        const auto gap = write.find(' ');
+        disk[write.substr(0, gap)] = write.substr(gap + 1);
+        EXPECT_THAT(moments, testing::Contains(disk)) << "after " << write;
+    }
+    EXPECT_EQ(disk, moments.back());
 }
 
 TEST_F(FilesTest, AWriterThatGoesWritesWhatWaits) {
