@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 #include "engine/io/UserDefaults.h"
 #include "screens/reward/DailyRewardView.h"
+#include "support/DiskMoments.h"
 #include "ui/ImageTextComponent.h"
 
 #include <climits>
@@ -186,6 +187,34 @@ TEST_F(DailyRewardTest, AClockThatWentBackOrAnAbsurdStreakOverflowsNothing) {
     EXPECT_EQ(storedStreak(), std::pair(INT_MAX - 10, 1));
     EXPECT_THAT(fakeHost.notifications,
                 ElementsAre(FieldsAre(testing::_, INT_MAX, 1), FieldsAre(testing::_, INT_MAX, 2)));
+}
+
+TEST_F(DailyRewardTest, AKillAtAnyWriteOfACollectionPaysTheRewardAtMostOnce) {
+    constexpr std::uint64_t balance = 1000;
+    // Inside its window, and after a missed day, which starts the streak again.
+    for (const auto& [count, reward] : {std::pair{2, 300U}, {1, 100U}}) {
+        const int time = start + 2 * day + 10;
+        setChips(balance);
+        storeStreak(start, count);
+        stopEngine();
+        DiskMoments disk(dataDirectory(), {"\\player.json", "defaults.json"});
+        fileReplacer = disk.replace();
+        visitAt(time);
+        ASSERT_EQ(collect(), reward);
+        fileWriter().flush();
+        fileReplacer = {};
+
+        // However the kill falls, the next start pays at most what had not been paid yet.
+        for (const DiskMoments::Moment& moment : disk.taken()) {
+            stopEngine();
+            disk.restore(moment);
+            visitAt(time);
+            if (find<DailyRewardView>())
+                collect();
+            EXPECT_LE(chips(), balance + reward)
+                << "at the moment with " << moment.at("defaults.json").value_or("no defaults");
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 #include "engine/io/UserDefaults.h"
 #include "screens/review/RateView.h"
+#include "support/DiskMoments.h"
 #include "support/bundleFile.h"
 
 namespace solitaire {
@@ -80,6 +81,27 @@ TEST_F(IncentivizedReviewTest, ARatingOpensTheStorePaysAndIsNotAskedForAgainUnti
     EXPECT_EQ(userDefaults().getInt("IR_NumberOfLaunch"), 1);
     openMenu();
     EXPECT_EQ(winsUntilPrompt(), 3);
+}
+
+TEST_F(IncentivizedReviewTest, AKillAtAnyWriteOfARatingPaysTheRewardAtMostOnce) {
+    constexpr std::uint64_t balance = 400 + 70;
+    stopEngine();
+    DiskMoments disk(dataDirectory(), {"\\player.json", "defaults.json"});
+    fileReplacer = disk.replace();
+    openMenu();
+    ASSERT_EQ(winsUntilPrompt(), 3);
+    rate();
+    fileWriter().flush();
+    fileReplacer = {};
+
+    for (const DiskMoments::Moment& moment : disk.taken()) {
+        stopEngine();
+        disk.restore(moment);
+        openMenu();
+        if (winsUntilPrompt() > 0)
+            rate();
+        EXPECT_LE(chips(), balance) << "at the moment with " << moment.at("defaults.json").value_or("no defaults");
+    }
 }
 
 TEST_F(IncentivizedReviewTest, AForcedPromptCountsNothingAndStaysAboveEveryScreen) {

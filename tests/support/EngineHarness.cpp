@@ -123,8 +123,8 @@ void EngineHarness::restartEngine() {
                             .appVersion = appVersion,
                             .timeSinceEpoch = [this] { return now; },
                             .browser = [this](const std::string& url) { openedUrls.push_back(url); }};
-    director_ = std::make_unique<Director>(LaunchOptions{assetDirectory, dataDirectory_, fakeDevice}, frameSize,
-                                           Director::Sound::Silent);
+    director_ = std::make_unique<Director>(LaunchOptions{assetDirectory, dataDirectory_, fakeDevice, {}, fileReplacer},
+                                           frameSize, Director::Sound::Silent);
     files().setSearchPaths({"res/1x/", "res/", "res/backgrounds/"});
     director().runScene(std::make_shared<Scene>());
 }

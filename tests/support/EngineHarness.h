@@ -55,6 +55,8 @@ public:
     std::string language = "en";
     std::string appVersion = "1.0.0";
     std::string assetDirectory;
+    /// How the writer of the next engine replaces files; without it, on the disk.
+    FileWriter::Replace fileReplacer;
 
     FakeHost fakeHost;
     /// The wall clock. Stepping frames advances it too.

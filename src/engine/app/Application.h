@@ -3,6 +3,7 @@
 
 #include "engine/app/Device.h"
 #include "engine/base/Geometry.h"
+#include "engine/io/FileWriter.h"
 
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ struct LaunchOptions {
     Device device;
     /// Without it the window is 540 x 960, or as large as fits the display.
     std::optional<PixelSize> windowSize{};
+    /// How saves replace their files; without it, on the disk.
+    FileWriter::Replace replaceFile{};
 };
 
 /// Opens the window and runs the application until it ends; the calling thread is the main thread. Returns the

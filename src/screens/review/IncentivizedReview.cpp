@@ -95,6 +95,8 @@ void IncentivizedReview::userChoseOption(bool rate) {
 void IncentivizedReview::rated() {
     if (listener_)
         listener_->incentivizedReviewOnRate();
+    // Marked as rated before the reward is paid, so that it reaches the disk first: a kill in between costs the
+    // reward, and never offers it a second time.
     userDefaults().setBool(ratedKey, true);
     if (!config_.url.empty())
         device().openUrl(config_.url);

@@ -98,11 +98,12 @@ void DailyRewardView::collectReward(TarqButton& button) {
     const int today = button.tag();
     button.setVisible(false);
     button.isTouchable(false, false);
-    Player::getInstance().chipChanged(rewardForDay(today));
-    dayLabels_[today]->setColor(collectedColor);
-
+    // The streak is stored before the chips are paid, and so reaches the disk first: a kill in between costs the
+    // player this one reward, where the other order would offer it again at the next start.
     const DailyStreak streak = DailyStreak::load().afterCollecting();
     streak.save();
+    Player::getInstance().chipChanged(rewardForDay(today));
+    dayLabels_[today]->setColor(collectedColor);
     scheduleReminders(streak);
     removeFromParent();
 }
