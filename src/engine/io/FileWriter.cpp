@@ -58,6 +58,14 @@ bool FileWriter::failed(const std::string& path) const {
     return failed_.contains(path) && !waitingFor(path);
 }
 
+bool FileWriter::ifAtRest(const std::string& path, const std::function<void()>& step) {
+    const std::scoped_lock lock(mutex_);
+    if (waitingFor(path))
+        return false;
+    step();
+    return true;
+}
+
 const FileWriter::Text* FileWriter::waitingFor(const std::string& path) const {
     // A file may wait more than once; the last in line is the newest, and newer than the one being written.
     if (const auto text =

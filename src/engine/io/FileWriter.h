@@ -41,6 +41,10 @@ public:
     bool isIdle() const;
     /// The file's last write failed, and no newer text waits for it.
     bool failed(const std::string& path) const;
+    /// Runs `step` unless a text of the file waits or is being written, and starts no write of any file until it
+    /// returns: `step` sees the file as the last write left it, and may judge it or move it. Let it be short, and not
+    /// use the writer. Returns whether it ran.
+    bool ifAtRest(const std::string& path, const std::function<void()>& step);
 
 private:
     struct Text {

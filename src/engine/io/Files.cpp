@@ -30,9 +30,11 @@ public:
     bool isOpen() const { return descriptor_ >= 0; }
     bool sync() { return fsync(descriptor_) == 0; }
 
-    bool isRegular() const {
+    std::optional<struct stat> status() const {
         struct stat status {};
-        return fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+        if (fstat(descriptor_, &status) != 0)
+            return std::nullopt;
+        return status;
     }
 
     std::optional<std::string> readAll() {
@@ -71,6 +73,23 @@ std::string withTrailingSlash(std::string directory) {
     if (!directory.empty() && !directory.ends_with('/'))
         directory += '/';
     return directory;
+}
+
+FileIdentity identityOf(const struct stat& status) {
+    constexpr std::int64_t nanosecondsPerSecond = 1'000'000'000;
+    return {.device = status.st_dev,
+            .inode = status.st_ino,
+            .size = status.st_size,
+            .changedNanoseconds = status.st_ctim.tv_sec * nanosecondsPerSecond + status.st_ctim.tv_nsec};
+}
+
+/// What stands where a regular file should, in words for the log.
+std::string whatIsThere(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a directory is in its place";
+    if (S_ISFIFO(mode))
+        return "a pipe is in its place";
+    return "it is not a regular file";
 }
 
 bool isRegularFile(const std::string& path) {
@@ -121,12 +140,35 @@ void syncDirectoryOf(const std::string& path) {
 
 } // namespace
 
-std::optional<std::string> readWholeFile(const std::string& path) {
+DiskRead readFromDisk(const std::string& path) {
     // Without O_NONBLOCK a pipe in the file's place would hang the game.
     OpenFile file(path, O_RDONLY | O_NONBLOCK);
-    if (!file.isOpen() || !file.isRegular())
+    if (!file.isOpen()) {
+        if (errno == ENOENT)
+            return {};
+        std::string problem = lastError();
+        return {.problem = std::move(problem), .identity = fileIdentity(path)};
+    }
+    const auto status = file.status();
+    if (!status)
+        return {.problem = lastError(), .identity = fileIdentity(path)};
+    if (!S_ISREG(status->st_mode))
+        return {.problem = whatIsThere(status->st_mode), .identity = fileIdentity(path)};
+    auto content = file.readAll();
+    if (!content)
+        return {.problem = lastError(), .identity = fileIdentity(path)};
+    return {.content = std::move(content), .identity = fileIdentity(path)};
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    return readFromDisk(path).content;
+}
+
+std::optional<FileIdentity> fileIdentity(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0)
         return std::nullopt;
-    return file.readAll();
+    return identityOf(status);
 }
 
 bool replaceFile(const std::string& path, std::string_view content, Durability durability) {

@@ -1,6 +1,7 @@
 // Finding the app's assets through search paths, and whole-file access that never leaves half a file behind.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,35 @@
 
 namespace engine {
 
+/// Tells a file from one that has replaced it under the same name since.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t changedNanoseconds = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+/// A regular file read whole, or why it could not be.
+struct DiskRead {
+    std::optional<std::string> content{};
+    /// Why there is no content, such as a lack of permission or a pipe in the file's place. Empty for a file that is
+    /// not there, which is no fault.
+    std::string problem{};
+    /// Of what was found under the name, if anything.
+    std::optional<FileIdentity> identity{};
+
+    bool isMissing() const { return !content && problem.empty(); }
+};
+
+/// Never waits for a writer, as a pipe in the file's place would have it.
+DiskRead readFromDisk(const std::string& path);
 /// Every byte of a regular file; nothing if it is missing or cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path);
+/// Of what the name itself stands for, as a rename would move it: a link, not what it points to. Nothing if no such
+/// name can be seen.
+std::optional<FileIdentity> fileIdentity(const std::string& path);
 
 /// Whether a file must survive a power cut, which costs a sync of the disk that may take a frame or more. Saves go
 /// through the `FileWriter`, which makes them lasting on a thread of its own. A passing file, such as a download for

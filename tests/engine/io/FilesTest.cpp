@@ -80,6 +80,34 @@ TEST_F(FilesTest, OnlyRegularFilesAreRead) {
         EXPECT_EQ(readWholeFile(name), std::nullopt) << name;
 }
 
+TEST_F(FilesTest, OnlyANameWithNothingBehindItIsMissingAndAnythingElseSaysWhyItCannotBeRead) {
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(path("folder"));
+    std::filesystem::create_symlink(path("loop"), path("loop"));
+    std::filesystem::create_symlink(path("nowhere"), path("dangling"));
+    for (const auto& [name, problem] : {std::pair{"pipe", "a pipe is in its place"},
+                                        {"folder", "a directory is in its place"},
+                                        {"loop", "Too many levels of symbolic links"}}) {
+        const DiskRead read = readFromDisk(path(name));
+        EXPECT_EQ(read.content, std::nullopt) << name;
+        EXPECT_EQ(read.problem, problem);
+        EXPECT_FALSE(read.isMissing()) << name;
+        ASSERT_TRUE(read.identity) << name;
+        EXPECT_EQ(read.identity, fileIdentity(path(name)));
+    }
+    for (const char* name : {"absent", "dangling"}) {
+        EXPECT_TRUE(readFromDisk(path(name)).isMissing()) << name;
+        EXPECT_EQ(readFromDisk(path(name)).identity, std::nullopt) << name;
+    }
+
+    replaceFile(path("file"), "text");
+    const DiskRead read = readFromDisk(path("file"));
+    EXPECT_EQ(read.content, "text");
+    EXPECT_EQ(read.identity, fileIdentity(path("file")));
+    replaceFile(path("file"), "text");
+    EXPECT_NE(read.identity, fileIdentity(path("file"))) << "the same text, but another file";
+}
+
 TEST_F(FilesTest, SearchPathsAreTriedInOrderAndBeforeTheAssetDirectory) {
     std::filesystem::create_directories(path("res/1x"));
     for (const char* name : {"res/1x/a", "res/a", "a", "res/b", "b", "c"})
@@ -211,6 +239,24 @@ TEST_F(FilesTest, AfterAKillAtAnyWriteTheDiskHoldsWhatWasHandedOverUpToSomeMomen
         EXPECT_THAT(moments, testing::Contains(disk)) << "after " << write;
     }
     EXPECT_EQ(disk, moments.back());
+}
+
+TEST_F(FilesTest, AFileIsAtRestOnlyWhileNoTextOfItWaitsOrIsBeingWritten) {
+    Gate gate;
+    FileWriter writer(gate.replace());
+    std::vector<std::string> ran;
+    const auto atRest = [&](const std::string& file) { return writer.ifAtRest(file, [&] { ran.push_back(file); }); };
+    writer.write("a", "1");
+    gate.waitForAWrite();
+    writer.write("b", "1");
+
+    EXPECT_FALSE(atRest("a")) << "being written";
+    EXPECT_FALSE(atRest("b")) << "waiting";
+    EXPECT_TRUE(atRest("c"));
+    gate.open();
+    writer.flush();
+    EXPECT_TRUE(atRest("a"));
+    EXPECT_THAT(ran, testing::ElementsAre("c", "a"));
 }
 
 TEST_F(FilesTest, AWriterThatGoesWritesWhatWaits) {
