@@ -194,10 +194,10 @@ std::optional<PlayerRecord> profileIn(std::string_view text) {
 }
 
 std::optional<PlayerRecord> player() {
-    const std::string text = FileOperation::readFromFile(fileName, scrambled);
-    auto stored = profileIn(text);
+    const auto file = FileOperation::readStored(fileName, scrambled);
+    auto stored = profileIn(file.text);
     if (!stored)
-        FileOperation::setAside(fileName, text);
+        FileOperation::setAside(fileName, file);
     return stored;
 }
 

@@ -16,7 +16,7 @@ std::optional<PlayerRecord> parse(std::string_view text);
 /// The profile that a stored text holds, if any: a text of 100 bytes or fewer holds none.
 std::optional<PlayerRecord> profileIn(std::string_view text);
 
-/// The stored profile, if the file holds one. A file that holds something else is set aside.
+/// The stored profile, if the file holds one. A file that holds something else, or cannot be read, is set aside.
 std::optional<PlayerRecord> player();
 void store(std::string_view text);
 

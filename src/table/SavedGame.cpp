@@ -32,10 +32,10 @@ std::optional<SavedGame> parse(std::string_view text) {
 }
 
 std::optional<SavedGame> load() {
-    const std::string text = FileOperation::readFromFile(fileName, true);
-    auto game = parse(text);
+    const auto file = FileOperation::readStored(fileName, true);
+    auto game = parse(file.text);
     if (!game)
-        FileOperation::setAside(fileName, text);
+        FileOperation::setAside(fileName, file);
     return game;
 }
 

@@ -21,7 +21,7 @@ std::string format(const SavedGame& game);
 /// halves. Any input is safe.
 std::optional<SavedGame> parse(std::string_view text);
 
-/// A file that holds anything but a game, or "{}", is set aside.
+/// A file that holds anything but a game, or "{}", or cannot be read, is set aside.
 std::optional<SavedGame> load();
 void store(const SavedGame& game);
 void remove();

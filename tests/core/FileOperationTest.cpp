@@ -1,12 +1,17 @@
 #include "core/FileOperation.h"
 
+#include "core/rwfile.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Files.h"
 #include "support/EngineHarness.h"
 
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <atomic>
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 namespace solitaire {
 namespace {
@@ -32,7 +37,55 @@ private:
     rlimit oldLimit_{};
 };
 
-using FileOperationTest = EngineTest;
+/// While it lasts, the engine's writer is stuck in the middle of a file of the test's, so that whatever is handed
+/// over meanwhile waits. A write beyond the limit of a file's size raises SIGXFSZ on the thread that writes, and the
+/// handler holds that thread there until this goes.
+class StuckWriter {
+public:
+    explicit StuckWriter(EngineHarness& harness) {
+        fileWriter().flush();
+        held = true;
+        stuck = false;
+        struct sigaction hold {};
+        hold.sa_handler = [](int) {
+            stuck = true;
+            while (held)
+                sched_yield();
+        };
+        sigaction(SIGXFSZ, &hold, &oldAction_);
+        rlimit oldLimit{};
+        getrlimit(RLIMIT_FSIZE, &oldLimit);
+        const rlimit limit{bytesBeforeStuck, oldLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        FileOperation::writeToFile("stuck", std::string(2 * bytesBeforeStuck, 'x'), false);
+        EXPECT_TRUE(harness.waitUntil([] { return stuck.load(); }));
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+    }
+    StuckWriter(const StuckWriter&) = delete;
+    StuckWriter& operator=(const StuckWriter&) = delete;
+
+    /// The test's own file cannot be written, which is logged. Then the writer goes on.
+    ~StuckWriter() {
+        held = false;
+        fileWriter().flush();
+        sigaction(SIGXFSZ, &oldAction_, nullptr);
+    }
+
+private:
+    static constexpr rlim_t bytesBeforeStuck = 8;
+    static inline std::atomic<bool> held;
+    static inline std::atomic<bool> stuck;
+    struct sigaction oldAction_ {};
+};
+
+struct FileOperationTest : EngineTest {
+    const std::string file = dataDirectory() + "\\save.json";
+    const std::string copy = file + ".unreadable";
+
+    void setAsideWhatIsStored() { FileOperation::setAside("save.json", FileOperation::readStored("save.json", true)); }
+};
+
+using Source = FileOperation::StoredFile::Source;
 
 TEST_F(FileOperationTest, TheNameAndTheBytesOnDiskStayAsStoredSavesHaveThem) {
     FileOperation::writeToFile("save.json", "[ 1, 2 ]", true);
@@ -70,6 +123,114 @@ TEST_F(FileOperationTest, AWriteThatFailsPartWayIsLoggedAndLeavesTheOldFileWhole
 
     EXPECT_EQ(FileOperation::readFromFile("save.json", true), "the old progress");
     EXPECT_EQ(timesLogged("save.json"), 1);
+}
+
+TEST_F(FileOperationTest, WhatCannotBeReadIsSetAsideAndLoggedWithWhySoThatTheNextWriteMakesAFileAgain) {
+    namespace fs = std::filesystem;
+    struct Obstacle {
+        std::function<void(const std::string&)> make;
+        fs::file_type type;
+        std::string why;
+    };
+    const Obstacle obstacles[] = {
+        {[](const std::string& path) { mkfifo(path.c_str(), 0600); }, fs::file_type::fifo, "a pipe is in its place"},
+        {[](const std::string& path) { fs::create_directory(path); }, fs::file_type::directory,
+         "a directory is in its place"},
+        {[](const std::string& path) { fs::create_symlink(path, path); }, fs::file_type::symlink,
+         "Too many levels of symbolic links"},
+    };
+    for (const auto& [make, type, why] : obstacles) {
+        fs::remove_all(copy);
+        make(file);
+        clearLog();
+
+        const auto stored = FileOperation::readStored("save.json", true);
+        EXPECT_EQ(stored.source, Source::Unreadable) << why;
+        EXPECT_EQ(stored.text, "");
+        FileOperation::setAside("save.json", stored);
+        EXPECT_EQ(timesLogged("save.json cannot be read (" + why + "); it is kept as " + copy), 1) << why;
+        EXPECT_EQ(fs::symlink_status(copy).type(), type) << why;
+
+        FileOperation::writeToFile("save.json", "the new progress", true);
+        fileWriter().flush();
+        EXPECT_EQ(FileOperation::readFromFile("save.json", true), "the new progress") << why;
+        fs::remove(file);
+    }
+    clearLog();
+    setAsideWhatIsStored();
+    EXPECT_EQ(timesLogged("cannot"), 0) << "a file that is not there is no damage";
+}
+
+TEST_F(FileOperationTest, AFileThatCanBeNeitherReadNorSetAsideIsNotWrittenOverUntilTheGameEnds) {
+    std::filesystem::create_directories(copy + "/in the way");
+    for (const bool pipe : {true, false}) {
+        std::filesystem::remove(file);
+        if (pipe)
+            mkfifo(file.c_str(), 0600);
+        else
+            replaceFile(file, rwfile::encryptDecrypt("damaged"));
+        restartEngine();
+        clearLog();
+
+        for (int load = 0; load < 2; ++load) {
+            setAsideWhatIsStored();
+            FileOperation::writeToFile("save.json", "the new progress", true);
+        }
+        fileWriter().flush();
+        EXPECT_EQ(std::filesystem::symlink_status(file).type() == std::filesystem::file_type::fifo, pipe);
+        EXPECT_EQ(FileOperation::readFromFile("save.json", true), pipe ? "" : "damaged");
+        EXPECT_EQ(timesLogged("nor set aside: Is a directory; the game goes on without it, and writes nothing over it "
+                              "until it ends"),
+                  1)
+            << pipe;
+    }
+
+    std::filesystem::remove_all(copy);
+    restartEngine();
+    setAsideWhatIsStored();
+    FileOperation::writeToFile("save.json", "the new progress", true);
+    EXPECT_EQ(FileOperation::readFromFile("save.json", true), "the new progress");
+    EXPECT_EQ(FileOperation::readFromFile("save.json.unreadable", true), "damaged");
+}
+
+TEST_F(FileOperationTest, ATextThatWaitsIsTheGamesOwnAndNothingOnDiskIsSetAsideForIt) {
+    FileOperation::writeToFile("save.json", "the stored progress", true);
+    {
+        const StuckWriter stuck(*this);
+        FileOperation::writeToFile("save.json", "x", true);
+        const auto stored = FileOperation::readStored("save.json", true);
+        EXPECT_EQ(stored.source, Source::Waiting);
+        EXPECT_EQ(stored.text, "x");
+        // As a load does with a text that it finds of no use.
+        FileOperation::setAside("save.json", stored);
+    }
+    EXPECT_EQ(FileOperation::readFromFile("save.json", true), "x");
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_EQ(timesLogged("save.json cannot be read"), 0);
+}
+
+TEST_F(FileOperationTest, OnlyTheFileThatWasJudgedIsSetAsideAndNeverWhileAWriteOfItWaits) {
+    FileOperation::writeToFile("save.json", "damaged", true);
+    fileWriter().flush();
+    const auto replaced = FileOperation::readStored("save.json", true);
+    FileOperation::writeToFile("save.json", "replaced since", true);
+    fileWriter().flush();
+    FileOperation::setAside("save.json", replaced);
+    EXPECT_EQ(timesLogged("save.json cannot be read, nor set aside: it has been replaced since it was read"), 1);
+
+    const auto overtaken = FileOperation::readStored("save.json", true);
+    EXPECT_EQ(overtaken.source, Source::Disk);
+    {
+        const StuckWriter stuck(*this);
+        FileOperation::writeToFile("save.json", "newer still", true);
+        FileOperation::setAside("save.json", overtaken);
+    }
+    EXPECT_EQ(timesLogged("save.json cannot be read, nor set aside: a newer text of it waits to be written"), 1);
+
+    EXPECT_EQ(FileOperation::readFromFile("save.json", true), "newer still");
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    FileOperation::writeToFile("save.json", "written again", true);
+    EXPECT_EQ(FileOperation::readFromFile("save.json", true), "written again") << "nothing is kept from writing";
 }
 
 } // namespace
