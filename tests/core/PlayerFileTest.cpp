@@ -7,6 +7,8 @@
 #include "engine/io/UserDefaults.h"
 #include "support/EngineHarness.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace solitaire {
@@ -186,6 +188,35 @@ TEST_F(PlayerFileTest, AnUnreadableFileIsKeptAsideBeforeAnythingReplacesItAndOnl
         launchWith(nothing);
     EXPECT_FALSE(std::filesystem::exists(copy));
     EXPECT_EQ(timesLogged("cannot be read"), 0);
+}
+
+TEST_F(PlayerFileTest, AProfileThatCannotBeReadIsKeptAsideOrElseNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    const std::string file = dataDirectory() + "\\player.json";
+    const std::string copy = file + ".unreadable";
+    const auto isPipe = [](const std::string& path) { return fs::symlink_status(path).type() == fs::file_type::fifo; };
+    const auto playAWhile = [this] {
+        restartEngine();
+        EXPECT_EQ(Player::getInstance(), PlayerRecord{});
+        Player::getInstance().chipChanged(100);
+        fileWriter().flush();
+    };
+
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    playAWhile();
+    EXPECT_EQ(playeroperations::parse(stored())->generalInfo.chip, 500u);
+    EXPECT_TRUE(isPipe(copy));
+    EXPECT_EQ(timesLogged("player.json cannot be read (a pipe is in its place); it is kept as " + copy), 1);
+
+    fs::remove(file);
+    fs::remove(copy);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    fs::create_directories(copy + "/in the way");
+    clearLog();
+    playAWhile();
+    EXPECT_EQ(Player::getInstance().generalInfo.chip, 500u);
+    EXPECT_TRUE(isPipe(file));
+    EXPECT_EQ(timesLogged("player.json cannot be read (a pipe is in its place), nor set aside"), 1);
 }
 
 TEST_F(PlayerFileTest, AMemberOfTheWrongTypeCostsNothingButItself) {

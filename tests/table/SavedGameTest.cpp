@@ -1,5 +1,6 @@
 #include "table/SavedGame.h"
 
+#include "engine/io/FileWriter.h"
 #include "table/TableFixture.h"
 
 #include <filesystem>
@@ -138,6 +139,22 @@ TEST_F(SavedGameTest, ATextThatHoldsNoPlayableClassicGameIsNoSaveAndIsKeptAside)
         EXPECT_EQ(FileOperation::readFromFile("savedGame.json.unreadable", true), bad) << bad.substr(0, 80);
         EXPECT_EQ(timesLogged("savedGame.json cannot be read"), bad.empty() ? 0 : 1);
     }
+}
+
+TEST_F(SavedGameTest, ASaveThatCannotBeReadIsKeptAsideAndTheNextOneIsAFileAgain) {
+    const std::string file = dataDirectory() + "\\savedGame.json";
+    std::filesystem::create_directories(file + "/inside");
+    launch();
+    EXPECT_EQ(state(), GAME_STATE::GS_SPLASH);
+    EXPECT_EQ(timesLogged("savedGame.json cannot be read (a directory is in its place); it is kept as " + file +
+                          ".unreadable"),
+              1);
+    EXPECT_TRUE(std::filesystem::exists(file + ".unreadable/inside"));
+
+    enterBackground();
+    fileWriter().flush();
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_EQ(FileOperation::readFromFile("savedGame.json", true), "{}");
 }
 
 TEST_F(SavedGameTest, NoSaveIsNoDamage) {
