@@ -1,6 +1,6 @@
 // Damaged files against the real program, in a real window, with a real mouse: a profile cut in half, and a saved
-// game whose two halves disagree on the mode. A twin of the game runs inside the test, says where to click and makes
-// the saved game.
+// game whose two halves disagree on the mode; a profile that the game may not read, and a pipe in place of the saved
+// game. A twin of the game runs inside the test, says where to click and makes the saved game.
 
 #include "core/FileOperation.h"
 #include "core/playeroperations.h"
@@ -8,6 +8,11 @@
 #include "host/Process.h"
 #include "host/VirtualDisplay.h"
 #include "support/GameHarness.h"
+
+#include "engine/io/FileWriter.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -18,7 +23,38 @@ namespace {
 
 using testing::HasSubstr;
 
-using UnreadableFilesTest = GameTest;
+struct UnreadableFilesTest : GameTest {
+    const std::string size = "540x960";
+    const std::string directory = dataDirectory() + "program/";
+
+    std::string path(const std::string& name) const { return directory + '\\' + name; }
+
+    /// Where the twin has its Draw One button, which is where the program has it too.
+    Vec2 drawOneOnTheMenu() {
+        launchToMenu();
+        return findSprite("btn_draw_one.png")->worldBox().center();
+    }
+
+    /// Runs the program on `directory`, starts a game of Draw One with a click and ends it as the system would. The
+    /// words come before the program's, as with env(1). Returns what it printed.
+    std::string playDrawOne(Vec2 drawOne, const std::vector<std::string>& before = {}) const {
+        const VirtualDisplay display(size);
+        std::vector<std::string> words{"--ignore-environment", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card",
+                                       display.variable()};
+        words.insert(words.end(), before.begin(), before.end());
+        words.insert(words.end(), {PROGRAM, "--verbose", "--offline", "--size", size, "--data-dir", directory});
+        Process game(words);
+        // The first screen to be named is the table of a resumed game, or else the menu after the splash.
+        EXPECT_TRUE(game.waitForOutput("Screen\n")) << game.output();
+        EXPECT_THAT(game.output(), HasSubstr("screen MenuScreen\n"));
+        display.click(static_cast<int>(std::lround(drawOne.x)),
+                      frameSize.height - static_cast<int>(std::lround(drawOne.y)));
+        EXPECT_TRUE(game.waitForOutput("Game Begin / Draw One")) << game.output();
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.waitForExit(), 0) << game.output();
+        return game.output();
+    }
+};
 
 /// The twin's own game of Draw One, saved, with the outer half saying Draw Three.
 std::string mismatchedSave(GameHarness& twin) {
@@ -32,13 +68,8 @@ std::string mismatchedSave(GameHarness& twin) {
 }
 
 TEST_F(UnreadableFilesTest, AreKeptAsideLoggedAndNeverResumedWhileTheGameStartsAfresh) {
-    const std::string size = "540x960";
-    const std::string directory = dataDirectory() + "program/";
     std::filesystem::create_directory(directory);
-    const auto path = [&](const std::string& name) { return directory + '\\' + name; };
-
-    launchToMenu();
-    const Vec2 drawOne = findSprite("btn_draw_one.png")->worldBox().center();
+    const Vec2 drawOne = drawOneOnTheMenu();
     PlayerRecord rich = PlayerRecord::fresh();
     rich.generalInfo = {123'456, "Keeper", "avatar_3.png"};
     const std::string profile = playeroperations::createJsonObject(rich);
@@ -46,23 +77,48 @@ TEST_F(UnreadableFilesTest, AreKeptAsideLoggedAndNeverResumedWhileTheGameStartsA
     const std::string save = mismatchedSave(*this);
     rwfile::writeFileEncrypt(path("player.json"), cutProfile);
     rwfile::writeFileEncrypt(path("savedGame.json"), save);
+    fileWriter().flush();
 
-    const VirtualDisplay display(size);
-    Process game({"--ignore-environment", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card", display.variable(),
-                  PROGRAM, "--verbose", "--offline", "--size", size, "--data-dir", directory});
-    // The first screen to be named is the table of a resumed game, or else the menu after the splash.
-    ASSERT_TRUE(game.waitForOutput("Screen\n")) << game.output();
-    ASSERT_THAT(game.output(), HasSubstr("screen MenuScreen\n"));
-    display.click(static_cast<int>(std::lround(drawOne.x)),
-                  frameSize.height - static_cast<int>(std::lround(drawOne.y)));
-    ASSERT_TRUE(game.waitForOutput("Game Begin / Draw One")) << game.output();
-    game.signal(SIGTERM);
-    EXPECT_EQ(game.waitForExit(), 0) << game.output();
+    const std::string output = playDrawOne(drawOne);
 
     for (const char* name : {"player.json", "savedGame.json"})
-        EXPECT_THAT(game.output(), HasSubstr(std::string(name) + " cannot be read")) << game.output();
+        EXPECT_THAT(output, HasSubstr(std::string(name) + " cannot be read")) << output;
     EXPECT_EQ(rwfile::readFileEncrypt(path("player.json.unreadable")), cutProfile);
     EXPECT_EQ(rwfile::readFileEncrypt(path("savedGame.json.unreadable")), save);
+    const auto started = playeroperations::parse(rwfile::readFileEncrypt(path("player.json")));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->generalInfo, PlayerGeneralInfo{});
+    EXPECT_EQ(started->singleInfo.matchPlayed, 1u);
+}
+
+TEST_F(UnreadableFilesTest, AProfileThatTheGameMayNotReadIsKeptWholeAndAPipeInPlaceOfTheSaveHoldsNothingUp) {
+    std::filesystem::create_directory(directory);
+    const Vec2 drawOne = drawOneOnTheMenu();
+    PlayerRecord rich = PlayerRecord::fresh();
+    rich.generalInfo = {123'456, "Keeper", "avatar_3.png"};
+    const std::string profile = playeroperations::createJsonObject(rich);
+    rwfile::writeFileEncrypt(path("player.json"), profile);
+    fileWriter().flush();
+    ASSERT_EQ(mkfifo(path("savedGame.json").c_str(), 0600), 0);
+
+    // As a profile left by a run of the game with more rights than it has now. Root may read anything, so as root the
+    // file belongs to somebody else and the game runs without the rights that pass over the mode of a file.
+    std::vector<std::string> withFewerRights;
+    if (geteuid() == 0) {
+        constexpr uid_t nobody = 65534;
+        ASSERT_EQ(chown(path("player.json").c_str(), nobody, nobody), 0);
+        withFewerRights = {"setpriv", "--bounding-set=-dac_override,-dac_read_search"};
+    } else {
+        ASSERT_EQ(chmod(path("player.json").c_str(), 0), 0);
+    }
+    const std::string output = playDrawOne(drawOne, withFewerRights);
+
+    EXPECT_THAT(output, HasSubstr("player.json cannot be read (Permission denied); it is kept as " +
+                                  path("player.json.unreadable")));
+    EXPECT_THAT(output, HasSubstr("savedGame.json cannot be read (a pipe is in its place); it is kept as"));
+    chmod(path("player.json.unreadable").c_str(), S_IRUSR);
+    EXPECT_EQ(rwfile::readFileEncrypt(path("player.json.unreadable")), profile);
+    EXPECT_EQ(std::filesystem::status(path("savedGame.json.unreadable")).type(), std::filesystem::file_type::fifo);
     const auto started = playeroperations::parse(rwfile::readFileEncrypt(path("player.json")));
     ASSERT_TRUE(started);
     EXPECT_EQ(started->generalInfo, PlayerGeneralInfo{});
