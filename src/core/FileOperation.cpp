@@ -31,8 +31,8 @@ std::string pathOf(std::string_view name) {
     return files().writablePath() + '\\' + std::string(name);
 }
 
-std::string unscrambled(std::string text, bool scrambled) {
-    return scrambled ? rwfile::encryptDecrypt(text) : text;
+std::string unscrambled(std::string_view text, bool scrambled) {
+    return scrambled ? rwfile::encryptDecrypt(text) : std::string(text);
 }
 
 bool isDamage(const StoredFile& file) {
@@ -94,7 +94,7 @@ StoredFile readStored(std::string_view name, bool scrambled) {
     if (!fileWriter().ifAtRest(path, [&] { disk = readFromDisk(path); }))
         return {.source = Waiting, .text = unscrambled(fileWriter().read(path).value_or(""), scrambled)};
     if (disk.content)
-        return {.source = Disk, .text = unscrambled(std::move(*disk.content), scrambled), .identity = disk.identity};
+        return {.source = Disk, .text = unscrambled(*disk.content, scrambled), .identity = disk.identity};
     if (disk.isMissing())
         return {};
     return {.source = Unreadable, .problem = std::move(disk.problem), .identity = disk.identity};
