@@ -52,6 +52,7 @@ Director::Director(const LaunchOptions& options, PixelSize frameSize, Sound soun
 }
 
 Director::~Director() {
+    setOverlay(nullptr);
     runScene(nullptr);
     destroyRetiredNodes();
     runShutdownWork();
@@ -76,16 +77,31 @@ void Director::runScene(std::shared_ptr<Scene> scene) {
         scene_->enter();
 }
 
+void Director::setOverlay(std::shared_ptr<Node> overlay) {
+    // A touch that began beneath ends here, as on a phone when another app comes to the front.
+    input().touchCancelled();
+    if (overlay_) {
+        overlay_->exit();
+        overlay_->cleanUp();
+        retire(overlay_);
+    }
+    overlay_ = std::move(overlay);
+    if (overlay_)
+        overlay_->enter();
+}
+
 void Director::step(float seconds) {
     runMainThreadQueue();
     services_->scheduler.step(seconds);
     if (scene_)
         scene_->stepTree(seconds);
+    if (overlay_)
+        overlay_->stepTree(seconds);
     destroyRetiredNodes();
 }
 
 void Director::draw() {
-    renderer().record(scene_.get());
+    renderer().record(scene_.get(), overlay_.get());
     renderer().submit();
     ++framesDrawn_;
 }

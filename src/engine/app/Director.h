@@ -40,6 +40,11 @@ public:
     void runScene(std::shared_ptr<Scene> scene);
     Scene* runningScene() const { return scene_.get(); }
 
+    /// Lies over the running scene as another app's screen would: it is drawn last and, while it is up, it alone is
+    /// offered the pointer and the back key, and typing goes nowhere. Null takes it away.
+    void setOverlay(std::shared_ptr<Node> overlay);
+    Node* overlay() const { return overlay_.get(); }
+
     void startAnimation() { animating_ = true; }
     void stopAnimation() { animating_ = false; }
     bool isAnimating() const { return animating_; }
@@ -73,6 +78,7 @@ private:
     unsigned framesDrawn_ = 0;
     std::unique_ptr<Services> services_;
     std::shared_ptr<Scene> scene_;
+    std::shared_ptr<Node> overlay_;
     std::vector<std::shared_ptr<Node>> retired_;
 };
 

@@ -23,6 +23,13 @@ void frontToBack(const Node& node, OnChild onChild, OnSelf onSelf) {
         onChild(**child);
 }
 
+/// What hears the player: the overlay while it is up, otherwise the running scene.
+Node* inputRoot() {
+    if (Node* overlay = director().overlay())
+        return overlay;
+    return director().runningScene();
+}
+
 } // namespace
 
 void InputDispatcher::collectTouchListeners(Node& node, Vec2 location, TouchCandidates& found) {
@@ -47,8 +54,8 @@ void InputDispatcher::collectBackKeyListeners(Node& node, std::vector<Candidate<
 
 InputDispatcher::TouchCandidates InputDispatcher::touchListenersAt(Vec2 location) {
     TouchCandidates found;
-    if (Scene* scene = director().runningScene())
-        collectTouchListeners(*scene, location, found);
+    if (Node* root = inputRoot())
+        collectTouchListeners(*root, location, found);
     return found;
 }
 
@@ -109,8 +116,8 @@ void InputDispatcher::wheelTurned(Vec2 location, float notches) {
 
 void InputDispatcher::backKeyReleased() {
     std::vector<Candidate<BackKeyListener>> candidates;
-    if (Scene* scene = director().runningScene())
-        collectBackKeyListeners(*scene, candidates);
+    if (Node* root = inputRoot())
+        collectBackKeyListeners(*root, candidates);
     for (const auto& candidate : candidates) {
         const auto node = candidate.node.lock();
         if (node && !node->paused_ && node->backKeyListener_ == candidate.listener)
@@ -129,17 +136,17 @@ void InputDispatcher::setFocus(TextField* field) {
 }
 
 void InputDispatcher::textTyped(std::string_view text) {
-    if (focus_)
+    if (focus_ && !director().overlay())
         focus_->insert(text);
 }
 
 void InputDispatcher::backspacePressed() {
-    if (focus_)
+    if (focus_ && !director().overlay())
         focus_->eraseLast();
 }
 
 void InputDispatcher::enterPressed() {
-    if (focus_)
+    if (focus_ && !director().overlay())
         focus_->endEditing();
 }
 

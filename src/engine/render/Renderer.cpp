@@ -59,13 +59,15 @@ void Renderer::begin(const Gpu::Pass& pass, float pixelsPerPoint, bool flat) {
     batches_.clear();
 }
 
-void Renderer::record(const Scene* scene) {
+void Renderer::record(const Scene* scene, const Node* overlay) {
     const Vec3 moved = scene ? scene->camera().position3D() : Vec3{};
     const bool atRest = std::abs(moved.x) + std::abs(moved.y) + std::abs(moved.z) < negligible;
     begin({director().frameSize(), cameraProjection(visibleSize(), atRest ? Vec3{} : moved), emptyWindow},
           director().pixelsPerPoint(), atRest);
     if (scene)
         scene->visit(*this, white);
+    if (overlay)
+        overlay->visit(*this, white);
 }
 
 void Renderer::submit() {

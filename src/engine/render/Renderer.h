@@ -14,8 +14,8 @@ class Renderer {
 public:
     enum class Edge { Hard, Smooth };
 
-    /// Walks the scene and batches it. This needs no GL context.
-    void record(const Scene* scene);
+    /// Walks the scene, then what lies over it, and batches them. This needs no GL context.
+    void record(const Scene* scene, const Node* overlay = nullptr);
     void submit();
     std::size_t drawCalls() const { return batches_.batches().size(); }
     /// Draws a node's content box with its children, unscaled and unturned, into an image.

@@ -80,6 +80,31 @@ TEST_F(InputTest, ListenersRemovedDuringAnEventAreSkippedAndThoseAddedWait) {
     EXPECT_EQ(heard, "n");
 }
 
+TEST_F(InputTest, WhileAnOverlayIsUpItAloneHearsThePlayerAndATouchBeneathEnds) {
+    addListener(scene(), 'a', frontmost, true);
+    auto& field = scene().add<TextField>(TextField::Style{"fonts/Lora-Regular.ttf", 28, white, "", white, 8, 200});
+    director().input().setFocus(&field);
+    press(somewhere);
+
+    auto overlay = std::make_shared<Node>();
+    overlay->setContentSize(visibleSize());
+    addListener(*overlay, 'o', 0, true);
+    director().setOverlay(overlay);
+    release();
+    tap(somewhere);
+    pressBack();
+    type("typed");
+    EXPECT_EQ(heard, "aoOo");
+    EXPECT_EQ(field.text(), "");
+
+    director().setOverlay(nullptr);
+    tap(somewhere);
+    pressBack();
+    type("ok");
+    EXPECT_EQ(heard, "aoOoaAa");
+    EXPECT_EQ(field.text(), "ok");
+}
+
 TEST_F(InputTest, MovesAreMergedToOneAFrame) {
     std::vector<Vec2> deltas;
     scene().listenForTouches({.began = [](const Touch&) { return true; },
