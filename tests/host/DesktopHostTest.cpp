@@ -1,5 +1,9 @@
 #include "host/desktop/DesktopHost.h"
 
+#include "engine/app/Director.h"
+#include "engine/scene/OutlineLabel.h"
+#include "host/desktop/StandInVideoScreen.h"
+
 #include "cards/HandFinder.h"
 #include "services/AdMostManager.h"
 #include "services/ServerHandler.h"
@@ -145,6 +149,7 @@ protected:
     ~DesktopFreeChipsTest() override { setHost(fakeHost); }
 
     TarqButton& freeChips() const { return dynamic_cast<TarqButton&>(*findSprite("chartboost.png")); }
+    static StandInVideoScreen* video() { return dynamic_cast<StandInVideoScreen*>(director().overlay()); }
 
 private:
     // Offline, so that no daily reward opens over the menu.
@@ -175,6 +180,47 @@ TEST_F(DesktopFreeChipsTest, TenPressesInSixSecondsPayFiftyChipsAndTheButtonWait
     advance(6);
     EXPECT_EQ(timesLogged("ad: rewarded video"), 2);
     EXPECT_EQ(chips(), before + 100);
+}
+
+TEST_F(DesktopFreeChipsTest, TheVideoCoversTheMenuTakesEveryTouchAndKeyAndCountsDownUntilItIsDismissed) {
+    launchToMenu();
+    const std::uint64_t before = chips();
+    const Vec2 drawOne = findSprite("btn_draw_one.png")->worldBox().center();
+    const auto brightness = [this](Vec2 point) {
+        const Color pixel = pixelAt(point);
+        return pixel.r + pixel.g + pixel.b;
+    };
+    const int lit = brightness(drawOne);
+    tap(freeChips());
+    ASSERT_TRUE(video());
+    const auto texts = findAll<OutlineLabel>(video());
+    EXPECT_TRUE(std::ranges::any_of(texts, [](auto* label) { return label->text() == StandInVideoScreen::title; }));
+    // Once it has faded in.
+    advance(0.25f);
+
+    std::vector<std::string> countdown;
+    constexpr int framesBetweenPresses = 15;
+    for (int frame = 0; video(); ++frame) {
+        if (countdown.empty() || countdown.back() != video()->secondsShown())
+            countdown.push_back(video()->secondsShown());
+        EXPECT_EQ(chips(), before);
+        if (frame % framesBetweenPresses == 0) {
+            EXPECT_LT(brightness(drawOne), lit / 4);
+            tap(drawOne);
+            tap(freeChips());
+            pressBack();
+        } else {
+            step();
+        }
+    }
+    EXPECT_THAT(countdown, testing::ElementsAre("5", "4", "3", "2", "1"));
+    // Gone in the frame in which the menu heard of the end, and nothing that was pressed meanwhile went through.
+    EXPECT_EQ(chips(), before + 50);
+    EXPECT_FALSE(freeChips().touchable());
+    EXPECT_EQ(state(), GAME_STATE::GS_MENU);
+    EXPECT_FALSE(director().isEnding());
+    EXPECT_EQ(timesLogged("ad: rewarded video"), 1);
+    EXPECT_EQ(brightness(drawOne), lit);
 }
 
 } // namespace

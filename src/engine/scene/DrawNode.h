@@ -14,6 +14,8 @@ public:
     void drawCircle(Vec2 center, float radius, Color color);
     /// The ends are round, so lines that meet leave no notch.
     void drawLine(Vec2 from, Vec2 to, float width, Color color);
+    /// Forgets every shape, for a drawing that changes from frame to frame.
+    void clear() { shapes_.clear(); }
 
     /// Whether a point of the node's own space lies in one of its shapes.
     bool shapesContain(Vec2 point) const;

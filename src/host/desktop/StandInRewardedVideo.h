@@ -1,13 +1,16 @@
-// Paces rewarded videos as an ad network does, so that free chips cost the desktop player what they cost on a phone:
-// a video plays for a few seconds, and the next is ready only a minute after the last was dismissed.
+// Plays rewarded videos as an ad network does, so that free chips cost the desktop player what they cost on a phone:
+// a video covers the game for a few seconds, and the next is ready only a minute after the last was dismissed.
 #pragma once
 
 #include "engine/app/Scheduler.h"
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace solitaire {
+
+class StandInVideoScreen;
 
 class StandInRewardedVideo {
 public:
@@ -27,11 +30,14 @@ private:
     enum class State { Ready, Playing, Waiting };
 
     void update();
+    void showTimeLeft() const;
 
     Clock clock_;
     State state_ = State::Ready;
     std::chrono::nanoseconds since_{};
     engine::Scheduler::Subscription ticking_;
+    /// The director owns it while it is up.
+    std::weak_ptr<StandInVideoScreen> screen_;
 };
 
 } // namespace solitaire
