@@ -5,8 +5,10 @@
 #include "core/SoundPlayer.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "screens/menu/MenuAds.h"
 #include "screens/review/IncentivizedReview.h"
 #include "screens/reward/DailyStreak.h"
+#include "services/AdMostManager.h"
 #include "services/Host.h"
 #include "services/ThirdPartyManager.h"
 
@@ -40,6 +42,7 @@ void preload::preload() {
     withdrawSeasonalDeck();
     cardutils::loadDeckAtlas();
     ThirdPartyManager::preload([]() -> ReviewPrompt& { return IncentivizedReview::getInstance(); });
+    AdMostManager::getInstance().rewardedStandBy = &MenuAds::payerWhileNoMenuListens();
     SoundPlayer::preloadSounds();
 }
 

@@ -37,9 +37,15 @@ public:
     void showRewardedAd();
     bool isRewardedAdAvailable();
 
-    /// Not owned. Events that come while nobody listens are dropped.
+    /// Who hears of rewarded videos now: the screen that listens, or else the stand-by.
+    AdMostRewardedAdListener* rewardedAudience() const { return rewardedListener ? rewardedListener : rewardedStandBy; }
+
+    /// Not owned. Events that come while nobody listens are dropped, but for the stand-by's.
     AdMostRewardedAdListener* rewardedListener = nullptr;
     AdMostInterstitalAdListener* interstitialListener = nullptr;
+    /// Not owned. Hears the rewarded-video events that come while no screen listens: a video watched to the end has
+    /// earned its reward even when the network tells of it after the player has left the screen that asked.
+    AdMostRewardedAdListener* rewardedStandBy = nullptr;
 };
 
 } // namespace solitaire

@@ -19,7 +19,7 @@ public:
     void open();
     /// After every input and every frame.
     void audit();
-    /// The menu is about to hear that a video has been watched.
+    /// The game is about to hear that a video has been watched.
     void videoWatched() { book("video", 50); }
 
     /// How often each kind of entry has been made.

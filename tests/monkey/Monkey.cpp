@@ -479,8 +479,7 @@ void Monkey::sendAdEvent() {
     switch (upTo(4)) {
     case 0:
         postAdEvent(&Video::rewardedOnReward, upTo(1000));
-        if (game_.screen<MenuScene>())
-            ledger_.videoWatched();
+        ledger_.videoWatched();
         break;
     case 1: postAdEvent(&Video::rewardedOnFail, 1); break;
     case 2:

@@ -1,11 +1,14 @@
 #include "MenuFixture.h"
 #include "core/nameutils.h"
 #include "engine/io/UserDefaults.h"
+#include "host/common/AdEvents.h"
 #include "screens/menu/AboutUsView.h"
 #include "screens/menu/ModeButton.h"
 #include "screens/menu/PricePreviewView.h"
 #include "screens/menu/SpringSwitch.h"
 #include "services/ThirdPartyManager.h"
+
+#include <thread>
 
 namespace solitaire {
 namespace {
@@ -197,6 +200,31 @@ TEST_F(MenuSceneTest, AVideoCanBeAskedForOnlyWhileOneIsReadyAndPaysFiftyChips) {
     EXPECT_EQ(videoListener(), nullptr);
     EXPECT_EQ(AdMostManager::getInstance().interstitialListener, nullptr);
     EXPECT_EQ(HouseAds::getInstance().listener, nullptr);
+}
+
+TEST_F(MenuSceneTest, AVideoRewardThatComesOnceTheMenuHasGoneIsPaidOnceAndKept) {
+    fakeHost.rewardedAdAvailable = true;
+    returnToMenu();
+    tap(button(MenuTag::FreeChips));
+    ASSERT_EQ(fakeHost.rewardedAdsShown, 1);
+    // The network's screen is the phone's own; the library draws nothing over the game.
+    EXPECT_EQ(director().overlay(), nullptr);
+    tap(button(MenuTag::DrawOne));
+    ASSERT_EQ(state(), GS_GAME);
+
+    // The network tells of the reward late, from a thread of its own.
+    std::thread([] { postAdEvent(&AdMostRewardedAdListener::rewardedOnReward, 1); }).join();
+    step();
+    EXPECT_EQ(chips(), 450U);
+    EXPECT_EQ(timesPlayed("purchase2"), 1);
+    relaunch();
+    EXPECT_EQ(chips(), 450U);
+
+    // With a menu there, it alone pays.
+    root().showMenu(MenuMode::Plain);
+    postAdEvent(&AdMostRewardedAdListener::rewardedOnReward, 1);
+    step();
+    EXPECT_EQ(chips(), 500U);
 }
 
 TEST_F(MenuSceneTest, OverlappingPulsesLeaveTheBalanceAtItsSizeAndClearOfItsCoin) {

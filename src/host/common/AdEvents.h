@@ -11,7 +11,7 @@ namespace solitaire {
 template <class Listener>
 Listener* currentAdListener() {
     if constexpr (std::is_same_v<Listener, AdMostRewardedAdListener>)
-        return AdMostManager::getInstance().rewardedListener;
+        return AdMostManager::getInstance().rewardedAudience();
     else
         return AdMostManager::getInstance().interstitialListener;
 }

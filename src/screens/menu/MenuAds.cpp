@@ -16,7 +16,22 @@ void logHouseAdEvent(const std::string& action, const std::string& label) {
     ThirdPartyManager::logEvent("HouseAds", action, label);
 }
 
+/// Whatever the amount the network names.
+void payForVideo() {
+    Player::getInstance().chipChanged(chipsForVideo);
+    SoundPlayer::playSound(SoundNames::Purchase2);
+}
+
+struct PayerWithoutMenu final : AdMostRewardedAdListener {
+    void rewardedOnReward(int /*amount*/) override { payForVideo(); }
+};
+
 } // namespace
+
+AdMostRewardedAdListener& MenuAds::payerWhileNoMenuListens() {
+    static PayerWithoutMenu payer;
+    return payer;
+}
 
 void MenuAds::startListening() {
     HouseAds::getInstance().listener = this;
@@ -43,8 +58,7 @@ void MenuAds::rewardedOnDismiss(const std::string& /*message*/) {
 }
 
 void MenuAds::rewardedOnReward(int /*amount*/) {
-    Player::getInstance().chipChanged(chipsForVideo);
-    SoundPlayer::playSound(SoundNames::Purchase2);
+    payForVideo();
 }
 
 void MenuAds::showHouseAd() {

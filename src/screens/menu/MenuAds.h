@@ -25,6 +25,10 @@ public:
     void houseAdOnClick(Node& tile) override;
     void houseAdHasConfigError() override;
 
+    /// Pays for the videos whose reward comes while no menu listens: the phone's network may tell of one only once
+    /// the player has left the menu that asked for it.
+    static AdMostRewardedAdListener& payerWhileNoMenuListens();
+
 private:
     TarqBaseLayer& menu_;
     TarqButton& freeChipsButton_;
