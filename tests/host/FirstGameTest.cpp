@@ -176,5 +176,29 @@ TEST_F(FirstGameTest, ANameTypedWithAFamilyEmojiIsStoredWhole) {
     EXPECT_EQ(record->generalInfo.name, "Robinson" + family);
 }
 
+TEST_F(FirstGameTest, NoGameStartsUnderAPlayingVideoAndItsChipsAreKept) {
+    Process game = launch();
+    launchToMenu();
+    const Vec2 freeChips = findSprite("chartboost.png")->worldBox().center();
+    const Vec2 drawOne = findSprite("btn_draw_one.png")->worldBox().center();
+
+    ASSERT_TRUE(game.waitForOutput("screen MenuScreen")) << game.output();
+    click(freeChips);
+    ASSERT_TRUE(game.waitForOutput("ad: rewarded video")) << game.output();
+    click(drawOne);
+    // Twice on the menu would end the program.
+    press({"key", "Escape", "Escape"});
+    click(freeChips);
+    ASSERT_TRUE(game.waitForOutput("play effect sounds/purchase2.mp3")) << game.output();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.waitForExit(), 0) << game.output();
+
+    EXPECT_THAT(game.output(), testing::Not(testing::HasSubstr("Game Begin")));
+    EXPECT_THAT(game.lines("analytics: screen "), testing::ElementsAre("MenuScreen"));
+    const auto record = playeroperations::parse(stored("player.json"));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->generalInfo.chip, 450u);
+}
+
 } // namespace
 } // namespace solitaire
