@@ -111,7 +111,7 @@ TEST_F(JvmTest, JavaReceivesAllNineCallsAndItsAnswersComeBack) {
                 ElementsAre("getPreferences()", "showLocalNotification(Günlük ödül \0 🎁|79200|2)"s,
                             "cancelLocalNotification(1)", "isAppInstalled(org.example.other)",
                             "logEvent(category||cut \uFFFD)", "showInterstitialAd()", "showRewardedAd()",
-                            "isRewardedAdAvailable()", "isConnectedToInternet()"));
+                            "isRewardedAdAvailable()", "isConnectedToInternet()", "logEvent(probe|background|)"));
     EXPECT_THAT(java.lines("answer: "), ElementsAre("installed yes", "logged yes", "rewarded yes", "connected yes"));
 
     EXPECT_THAT(probe("sayNo").lines("answer: "),
@@ -126,7 +126,7 @@ TEST_F(JvmTest, AMissingClassOrMethodIsSkippedSilently) {
 
 TEST_F(JvmTest, AnExceptionIsClearedAndLoggedAndCountsAsNo) {
     const Process& java = probe("throw");
-    EXPECT_THAT(java.lines(), Contains(HasSubstr("threw java.lang.IllegalStateException: no ")).Times(9));
+    EXPECT_THAT(java.lines(), Contains(HasSubstr("threw java.lang.IllegalStateException: no ")).Times(10));
     EXPECT_THAT(java.lines("answer: "), ElementsAre("installed no", "logged yes", "rewarded no", "connected no"));
 }
 
@@ -210,6 +210,14 @@ TEST_F(JvmTest, ARewardThatArrivesWhileTheAdCoversTheGameOutlivesAKill) {
     java.signal(SIGKILL);
     java.waitForExit();
     EXPECT_THAT(probeAgain("sayYes").lines("chips: "), ElementsAre("450"));
+}
+
+TEST_F(JvmTest, RewardsSentWhileTheGameEndsArePaidAndStored) {
+    // The first comes as the game goes to the background for the last time, each further one as the last is paid.
+    const Process& java = probe("rewardsAsItEnds");
+    EXPECT_THAT(java.lines("heard: "),
+                ElementsAre("rewardedOnReward 50", "rewardedOnReward 50", "rewardedOnReward 50"));
+    EXPECT_EQ(storedChips(), 400 + 3 * 50);
 }
 
 TEST_F(JvmTest, EveryRewardHandedOverBeforeTheEndIsStored) {

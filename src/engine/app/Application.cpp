@@ -7,6 +7,7 @@
 #include "engine/base/MainThread.h"
 #include "engine/base/Memory.h"
 #include "engine/io/DirectoryLock.h"
+#include "engine/io/FileWriter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -38,6 +39,17 @@ bool assetsArePresent(const std::string& directory) {
     return false;
 }
 
+/// What other threads send as the game ends (a video that reports its reward as the activity goes) is done, and what it
+/// saves is on disk, before the director tears down the scene and drops the queue. Doing it may send more, and other
+/// threads may send more while the writer writes, so this goes round until neither has anything left.
+void settle(FrameLoop& loop) {
+    runMainThreadQueue();
+    loop.enterBackground();
+    do
+        fileWriter().flush();
+    while (runMainThreadQueue());
+}
+
 } // namespace
 
 int runApplication(Application& application, const LaunchOptions& options) {
@@ -59,9 +71,7 @@ int runApplication(Application& application, const LaunchOptions& options) {
     FrameLoop loop(application, *window);
     while (run != Run::Quitting && loop.turn()) {
     }
-    // What has arrived meanwhile may be a reward.
-    runMainThreadQueue();
-    loop.enterBackground();
+    settle(loop);
     return EXIT_SUCCESS;
 }
 

@@ -46,7 +46,8 @@ struct LaunchOptions {
 };
 
 /// Opens the window and runs the application until it ends; the calling thread is the main thread. Returns the
-/// exit status. What keeps it from starting is logged in one line.
+/// exit status. What keeps it from starting is logged in one line. Before anything is torn down, it does the work that
+/// other threads have sent and writes what that saves, until neither is left.
 int runApplication(Application& application, const LaunchOptions& options);
 
 /// Asks `runApplication` for an orderly end of the game that is running or starting; with none, it does nothing. Safe

@@ -30,9 +30,11 @@ void postToMainThread(std::function<void()> work) {
     theQueue().work.push_back(std::move(work));
 }
 
-void runMainThreadQueue() {
-    for (const auto& work : takeAll())
-        work();
+bool runMainThreadQueue() {
+    const Work work = takeAll();
+    for (const auto& each : work)
+        each();
+    return !work.empty();
 }
 
 void clearMainThreadQueue() {

@@ -9,8 +9,9 @@ namespace engine {
 
 /// Queues work for the start of the next frame. Any thread may call it at any time, also before the engine starts.
 void postToMainThread(std::function<void()> work);
-/// Runs what has been queued so far, in order. Work queued meanwhile waits for the next call.
-void runMainThreadQueue();
+/// Runs what has been queued so far, in order, and says whether there was any. Work queued meanwhile waits for the next
+/// call.
+bool runMainThreadQueue();
 void clearMainThreadQueue();
 
 /// Held by whoever asks for something that arrives later.

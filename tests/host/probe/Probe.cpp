@@ -1,4 +1,5 @@
 // Takes the game's place in the Java library: it makes each call into Java once and prints what it gets and hears.
+// Like the game, it pays a rewarded video; it logs that, and its going to the background, for Java to react to.
 
 #include "core/Localization.h"
 #include "core/Player.h"
@@ -30,7 +31,10 @@ class Probe final : public Application, AdMostRewardedAdListener, AdMostIntersti
 public:
     std::string windowTitle() const override { return "Probe"; }
     ContextAttributes contextAttributes() const override { return {}; }
-    void enteredBackground() override { print("probe: background"); }
+    void enteredBackground() override {
+        print("probe: background");
+        host().logEvent("probe", "background", "");
+    }
     void enteringForeground() override {}
 
     bool launched() override {
@@ -83,7 +87,11 @@ private:
     void rewardedOnReady(const std::string& text) override { hear("rewardedOnReady " + text); }
     void rewardedOnComplete(const std::string& text) override { hear("rewardedOnComplete " + text); }
     void rewardedOnFail(int code) override { hear("rewardedOnFail " + std::to_string(code)); }
-    void rewardedOnReward(int amount) override { hear("rewardedOnReward " + std::to_string(amount)); }
+    void rewardedOnReward(int amount) override {
+        hear("rewardedOnReward " + std::to_string(amount));
+        Player::getInstance().chipChanged(amount);
+        host().logEvent("probe", "paid", std::to_string(amount));
+    }
 
     std::thread::id mainThread_ = std::this_thread::get_id();
     bool launching_ = true;

@@ -11,12 +11,13 @@ final class Scenario {
         + " \"duelInfo\": {\"matchPlayed\": 12}}";
 
     private static int runsLeft = 0;
+    private static int rewardsLeft = 3;
 
     static void prepare(String name) {
         switch (name) {
             case "sayYes" -> Calls.answer = true;
             case "sayNo" -> Calls.answer = false;
-            case "throw" -> Calls.reaction = method -> { throw new IllegalStateException("no " + method); };
+            case "throw" -> Calls.reaction = call -> { throw new IllegalStateException("no " + call); };
             case "adEvents" -> during("showRewardedAd", () -> adEvents("🎁\0ü"));
             case "adEventsElsewhere" -> during("showRewardedAd", elsewhere(() -> adEvents("🎁\0ü")));
             case "adEventsUnheard" -> adEvents("early");
@@ -32,6 +33,8 @@ final class Scenario {
                 new AppActivity().registerClient(PROFILE);
                 AdMostAdsManager.rewardedOnReward(50);
             }));
+            // Each time the game logs that it goes to the background or pays, a video reports one more reward.
+            case "rewardsAsItEnds" -> during("logEvent(probe|", elsewhere(Scenario::rewardOnceMore));
             case "quitFirst" -> Engine.quit();
             case "quitBetweenRuns" -> runsLeft = 1;
             default -> throw new IllegalArgumentException(name);
@@ -58,9 +61,10 @@ final class Scenario {
         return true;
     }
 
+    /** On each call that begins so. */
     private static void during(String call, Runnable work) {
-        Calls.reaction = method -> {
-            if (method.equals(call))
+        Calls.reaction = made -> {
+            if (made.startsWith(call))
                 work.run();
         };
     }
@@ -72,6 +76,13 @@ final class Scenario {
     /** On a thread of its own, which nobody waits for. */
     private static Runnable meanwhile(Runnable work) {
         return () -> new Thread(work).start();
+    }
+
+    private static void rewardOnceMore() {
+        if (rewardsLeft > 0) {
+            --rewardsLeft;
+            AdMostAdsManager.rewardedOnReward(50);
+        }
     }
 
     private static void handOver() {

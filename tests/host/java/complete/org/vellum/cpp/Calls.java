@@ -6,16 +6,17 @@ import java.util.function.Consumer;
 
 /** Prints each call that the library makes, and lets the scenario react to it. */
 public final class Calls {
-    public static Consumer<String> reaction = method -> {};
+    /** Hears each call as it is printed, such as "logEvent(probe|background|)". */
+    public static Consumer<String> reaction = call -> {};
     public static boolean answer = true;
 
     static boolean received(String method, Object... arguments) {
-        StringJoiner line = new StringJoiner("|", "called: " + method + "(", ")\n");
+        StringJoiner call = new StringJoiner("|", method + "(", ")");
         for (Object argument : arguments)
-            line.add(argument.toString());
-        System.out.writeBytes(line.toString().getBytes(StandardCharsets.UTF_8));
+            call.add(argument.toString());
+        System.out.writeBytes(("called: " + call + "\n").getBytes(StandardCharsets.UTF_8));
         System.out.flush();
-        reaction.accept(method);
+        reaction.accept(call.toString());
         return answer;
     }
 }
