@@ -1,6 +1,8 @@
 // The desktop program as a player starts and ends it: real processes, signals and windows.
 
 #include "core/FileOperation.h"
+#include "core/playeroperations.h"
+#include "core/rwfile.h"
 #include "host/Process.h"
 #include "host/VirtualDisplay.h"
 #include "host/gameIsUp.h"
@@ -92,6 +94,42 @@ TEST_F(ProgramTest, SignalsEndItInOrder) {
         game.signal(signal);
         expectOrderlyEnd(game);
     }
+}
+
+TEST_F(ProgramTest, ASignalAsItGetsReadyEndsItInOrderBeforeItsFirstFrame) {
+    // Sent while blocked, before the program starts, the signal arrives the moment the program unblocks it: the
+    // instant after it has installed its handlers, long before it opens its window.
+    Process game({"--block-signal=TERM", "--ignore-environment", "--chdir=/", "ASAN_OPTIONS=detect_leaks=0",
+                  "AUDIODEV=no-such-card", offscreen, "sh", "-c", R"(kill -TERM $$ && exec "$@")", "sh", PROGRAM,
+                  "--verbose", "--data-dir", dataDirectory()});
+    ASSERT_FALSE(game.waitForOutput("first frame shown")) << game.output();
+    expectOrderlyEnd(game);
+}
+
+TEST_F(ProgramTest, ASecondSignalEndsItAtOnceWhileItsEndWaitsForAStuckDisk) {
+    if (Process({"strace", "-qq", "-o", "/dev/null", "true"}).waitForExit() != 0)
+        GTEST_SKIP() << "strace cannot trace a program here";
+    PlayerRecord kept = PlayerRecord::fresh();
+    kept.generalInfo.chip = 1234;
+    rwfile::writeFileEncrypt(dataDirectory() + "\\player.json", playeroperations::createJsonObject(kept));
+
+    // A disk that takes five seconds for each sync, so that the end waits ten at least. The tracer stands aside
+    // (-D), so that the signals reach the game itself, and it holds none of the game's output, since it may outlive
+    // the game by one delay.
+    const std::string onASlowDisk = "exec 2>/dev/null strace -D -f -qq -o /dev/null -e trace=fsync "
+                                    "-e inject=fsync:delay_enter=5s "
+                                    R"(/bin/sh -c 'exec "$@" 2>&1' sh "$@")";
+    Process game({"--ignore-environment", "--chdir=/", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card",
+                  offscreen, "sh", "-c", onASlowDisk, "sh", PROGRAM, "--verbose", "--data-dir", dataDirectory()});
+    ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
+    game.signal(SIGTERM);
+    // The last call before the final wait for the writer.
+    ASSERT_TRUE(game.waitForOutput("in the background")) << game.output();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.waitForExit(), 128 + SIGTERM) << game.output();
+    const auto left = playeroperations::parse(rwfile::readFileEncrypt(dataDirectory() + "\\player.json"));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->generalInfo.chip, 1234u);
 }
 
 TEST_F(ProgramTest, OneCopyAtATimeHoldsTheDataDirectoryAndACrashFreesIt) {

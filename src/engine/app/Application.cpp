@@ -16,20 +16,11 @@
 namespace engine {
 namespace {
 
-/// A quit belongs to the game that is running or starting. One asked for at any other time, before a game or after
-/// its end (as an activity's last callbacks may), would otherwise end the next game as it starts.
-enum class Run { None, Going, Quitting };
-std::atomic<Run> run = Run::None;
-static_assert(std::atomic<Run>::is_always_lock_free, "a signal handler changes it");
-
-/// From the start of `runApplication` to its return, however it returns.
-class Running {
-public:
-    Running() { run = Run::Going; }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-    ~Running() { run = Run::None; }
-};
+/// A quit belongs to the run that is under way. One asked for at any other time, before a run or after its end (as an
+/// activity's last callbacks may), would otherwise end the next run as it starts.
+enum class State { None, Going, Quitting };
+std::atomic<State> state = State::None;
+static_assert(std::atomic<State>::is_always_lock_free, "a signal handler changes it");
 
 bool assetsArePresent(const std::string& directory) {
     std::error_code error;
@@ -53,7 +44,7 @@ void settle(FrameLoop& loop) {
 } // namespace
 
 int runApplication(Application& application, const LaunchOptions& options) {
-    const Running thisGame;
+    const RunSpan thisRun;
     keepLargeBlocksApart();
     if (!assetsArePresent(options.assetDirectory))
         return EXIT_FAILURE;
@@ -69,15 +60,27 @@ int runApplication(Application& application, const LaunchOptions& options) {
         return EXIT_FAILURE;
 
     FrameLoop loop(application, *window);
-    while (run != Run::Quitting && loop.turn()) {
+    while (state != State::Quitting && loop.turn()) {
     }
     settle(loop);
     return EXIT_SUCCESS;
 }
 
-void requestQuit() {
-    Run going = Run::Going;
-    run.compare_exchange_strong(going, Run::Quitting);
+RunSpan::RunSpan() {
+    State none = State::None;
+    outermost_ = state.compare_exchange_strong(none, State::Going);
+}
+
+RunSpan::~RunSpan() {
+    if (outermost_)
+        state = State::None;
+}
+
+Quit requestQuit() {
+    State going = State::Going;
+    if (state.compare_exchange_strong(going, State::Quitting))
+        return Quit::Taken;
+    return going == State::Quitting ? Quit::Again : Quit::Stray;
 }
 
 } // namespace engine

@@ -50,8 +50,31 @@ struct LaunchOptions {
 /// other threads have sent and writes what that saves, until neither is left.
 int runApplication(Application& application, const LaunchOptions& options);
 
-/// Asks `runApplication` for an orderly end of the game that is running or starting; with none, it does nothing. Safe
-/// on any thread and in a signal handler.
-void requestQuit();
+/// The span of one run, for `requestQuit`: while it lasts, a quit ends this run, however early it comes. A host makes
+/// one as its entry starts, before it gets anything ready, so that a quit meanwhile is not lost; `runApplication` makes
+/// one for a host that does not. Only the outermost counts.
+class RunSpan {
+public:
+    RunSpan();
+    RunSpan(const RunSpan&) = delete;
+    RunSpan& operator=(const RunSpan&) = delete;
+    ~RunSpan();
+
+private:
+    bool outermost_;
+};
+
+/// What became of a quit.
+enum class Quit {
+    /// No run was under way: before a run or after its end, a quit does nothing, and the next run plays on.
+    Stray,
+    /// The run under way ends in order.
+    Taken,
+    /// The run under way is ending already.
+    Again,
+};
+
+/// Asks for an orderly end of the run under way. Safe on any thread and in a signal handler.
+Quit requestQuit();
 
 } // namespace engine

@@ -6,7 +6,7 @@
 //         /** Plays until the game ends and returns its exit status. The caller becomes the main thread. */
 //         public static native int run(String assetDirectory, String dataDirectory, String language,
 //                                      String appVersion, String dealHost, String timeHost, boolean verbose);
-//         /** Asks the game that is running or starting for an orderly end; at any other time it does nothing. */
+//         /** Asks the game for an orderly end once its run has been entered; before or after that it does nothing. */
 //         public static native void quit();
 //     }
 //
@@ -56,6 +56,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT jint Java_org_vellum_engine_Engine_run(JNIEnv* env, jclass, jstring assetDirectory, jstring dataDirectory,
                                                  jstring language, jstring appVersion, jstring dealHost,
                                                  jstring timeHost, jboolean verbose) {
+    // A quit that Java sends from here on ends this run, also while it is still getting ready.
+    const RunSpan run;
     if (!assetDirectory || !dataDirectory) {
         logProblem("the game needs an asset directory and a data directory");
         return EXIT_FAILURE;
