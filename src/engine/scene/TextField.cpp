@@ -16,18 +16,23 @@ constexpr float blinkSeconds = 0.5f;
 constexpr float touchMargin = 8;
 
 /// Anything can be typed. What the font cannot draw must still show, or it could not be told from nothing: one
-/// question mark for each character that it cannot draw whole.
+/// question mark for each character that it cannot draw whole. What no font need draw, such as a variation selector,
+/// is left out where the font lacks it, as the font would only complain of it.
 std::string withStandIns(std::string_view text, const OutlineFont& font) {
     std::string shown;
     while (!text.empty()) {
         const std::string_view character = utf8::takeFirstVisible(text);
+        std::string drawn;
         bool drawable = true;
         for (std::string_view rest = character; !rest.empty();) {
+            const std::string_view piece = utf8::firstCharacters(rest, 1);
             const char32_t code = utf8::takeFirst(rest);
-            drawable = drawable &&
-                       (utf8::isInvisible(code) || (code >= ' ' && code != utf8::replacement && font.provides(code)));
+            if (code >= ' ' && code != utf8::replacement && font.provides(code))
+                drawn += piece;
+            else
+                drawable = drawable && utf8::isInvisible(code);
         }
-        shown += drawable ? character : "?";
+        shown += drawable ? drawn : "?";
     }
     return shown;
 }
