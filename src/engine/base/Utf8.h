@@ -19,15 +19,16 @@ std::string_view firstCharacters(std::string_view text, std::size_t count);
 /// The longest run of whole characters that fits into `count` bytes.
 std::string_view firstBytes(std::string_view text, std::size_t count);
 
-/// What a reader sees as one character: a base with the marks, variation selectors and skin tones that follow it,
-/// the pictographs that zero-width joiners join to it, or a flag of two regional indicators. Takes it off a text that
-/// is not empty. A joiner that joins nothing stays with the character before it.
+/// What a reader sees as one character, by Unicode's rules for every script: a base with the marks, variation
+/// selectors and skin tones that follow it, the pictographs that zero-width joiners join to it, a Hangul syllable of
+/// jamo, or a flag of two regional indicators. Takes it off a text that is not empty. A joiner that joins nothing
+/// stays with the character before it.
 std::string_view takeFirstVisible(std::string_view& text);
 std::size_t visibleLength(std::string_view text);
 std::string_view firstVisible(std::string_view text, std::size_t count);
 /// Drops every zero-width joiner that joins no two pictographs.
 std::string withoutLooseJoiners(std::string_view text);
-/// Format characters, such as the joiner and the variation selectors, which no font need draw.
+/// Characters that no font need draw, such as the joiner and the variation selectors.
 bool isInvisible(char32_t code);
 
 } // namespace engine::utf8

@@ -35,6 +35,8 @@ TEST(Utf8Test, WhatAReaderSeesAsOneCharacterIsCountedAndCutAsOne) {
              {"\U0001F44D\U0001F3FD\u2764\uFE0F", 2U},      // a skin tone, a variation selector
              {"\U0001F1F9\U0001F1F7\U0001F1EE", 2U},        // a flag, then half of one
              {"1\uFE0F\u20E3!", 2U},                        // a keycap
+             {"\u1100\u1161\u11A8\uAC00\u11A8", 2U},        // Hangul syllables typed as conjoining jamo
+             {"\u0E01\u0E33\u0E19", 2U},                    // a Thai vowel that is a spacing mark
              {"a\u200Db\U0001F468\u200D", 3U},              // joiners that join nothing
          }) {
         SCOPED_TRACE(text);

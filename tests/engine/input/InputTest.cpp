@@ -1,8 +1,12 @@
+#include "engine/base/Utf8.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/TextField.h"
 #include "support/EngineHarness.h"
+
+#include <sstream>
+#include <utf8proc.h>
 
 namespace solitaire {
 namespace {
@@ -183,6 +187,39 @@ TEST_F(TextFieldTest, ItTakesTextOnlyWhileEditedAndCountsCharactersNotBytes) {
     field.removeFromParent();
     step();
     EXPECT_EQ(director().input().focus(), nullptr);
+}
+
+/// Unicode 15.1 made a conjunct of consonants joined by a virama one character; the versions before break after it.
+bool viramaJoinsConjuncts() {
+    std::istringstream version(utf8proc_unicode_version());
+    int major = 0;
+    int minor = 0;
+    char dot = 0;
+    version >> major >> dot >> minor;
+    return std::pair{major, minor} >= std::pair{15, 1};
+}
+
+TEST_F(TextFieldTest, ACharacterTypedInPiecesFillsOnePlaceAndGoesWithOneBackspace) {
+    const std::string conjunct = "\u0915\u094D\u0937"; // क्ष
+    for (const std::string& character : {std::string("\u1100\u1161\u11A8"), std::string("1\uFE0F\u20E3"), conjunct}) {
+        SCOPED_TRACE(character);
+        auto& field = scene().add<TextField>(TextField::Style{"fonts/Lora-Regular.ttf", 28, white, "", white, 4, 200});
+        field.setPosition({270, 480});
+        tap(field);
+        // As a keyboard types it, one code point at a time, into room for four.
+        for (std::string_view rest = "ab" + character + "cd"; !rest.empty();) {
+            const std::string_view code = utf8::firstCharacters(rest, 1);
+            type(code);
+            rest.remove_prefix(code.size());
+        }
+        const bool splitsAfterVirama = character == conjunct && !viramaJoinsConjuncts();
+        EXPECT_EQ(field.text(), "ab" + character + (splitsAfterVirama ? "" : "c"));
+        pressBackspace();
+        pressBackspace();
+        EXPECT_EQ(field.text(), "ab");
+        field.removeFromParent();
+        step();
+    }
 }
 
 } // namespace
