@@ -29,10 +29,7 @@ protected:
     }
 
     /// By a real keyboard, to the window under the pointer.
-    void press(std::vector<std::string> words) const {
-        words.insert(words.begin(), {display_.variable(), "xdotool"});
-        Process(std::move(words)).waitForExit();
-    }
+    void press(std::vector<std::string> words) const { display_.xdotool(std::move(words)).waitForExit(); }
 
     /// Types the text by a real keyboard, a key for each code point, while the program sleeps: it reads all the keys
     /// at once when it wakes, as it would after a slow frame.

@@ -70,10 +70,14 @@ void VirtualDisplay::hideWindow(const std::string& title) const {
     XSync(display.get(), False);
 }
 
+Process VirtualDisplay::xdotool(std::vector<std::string> arguments) const {
+    // Debian has this locale on every machine, even one with no locales installed.
+    arguments.insert(arguments.begin(), {variable(), "LC_ALL=C.UTF-8", "xdotool"});
+    return Process(std::move(arguments));
+}
+
 void VirtualDisplay::click(int x, int y) const {
-    Process(
-        {variable(), "xdotool", "mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "mouseup", "1"})
-        .waitForExit();
+    xdotool({"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "mouseup", "1"}).waitForExit();
 }
 
 void VirtualDisplay::keepKeysFor(std::string_view text) const {
@@ -108,10 +112,10 @@ void VirtualDisplay::keepKeysFor(std::string_view text) const {
 }
 
 std::string VirtualDisplay::askAboutWindow(const std::string& title, const std::string& property) const {
-    Process xdotool({variable(), "xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$",
-                     "getwindowgeometry", "--shell"});
-    xdotool.waitForExit();
-    return xdotool.lines(property + "=").at(0);
+    Process search =
+        xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$", "getwindowgeometry", "--shell"});
+    search.waitForExit();
+    return search.lines(property + "=").at(0);
 }
 
 } // namespace solitaire

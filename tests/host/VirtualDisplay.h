@@ -14,6 +14,9 @@ public:
     /// "DISPLAY=:n", for a process that is to use it.
     std::string variable() const { return "DISPLAY=" + name_; }
 
+    /// Runs xdotool on this display. It reads what it is to type in the encoding of its locale, so it has a UTF-8 one
+    /// whatever the environment says: with none, it refuses every character beyond ASCII.
+    Process xdotool(std::vector<std::string> arguments) const;
     /// Waits for a window with that title. Its size is written as above.
     std::string sizeOfWindow(const std::string& title) const;
     /// Does what the close button of the window's frame does.
