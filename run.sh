@@ -4,6 +4,6 @@ set -euo pipefail
 # shellcheck source=tools/build.sh
 source "$(dirname "$(realpath "$0")")/tools/build.sh"
 
-install_packages >&2
-build release solitaire >&2
-exec "$root/build/release/solitaire" "$@"
+install_packages game >&2
+build game solitaire >&2
+exec "$root/build/game/solitaire" "$@"

@@ -4,6 +4,6 @@ set -euo pipefail
 # shellcheck source=tools/build.sh
 source "$(dirname "$(realpath "$0")")/tools/build.sh"
 
-install_packages
+install_packages game tests
 build release
 run_tests release "$@"

@@ -3,24 +3,35 @@
 
 root=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
 
+# missing_packages <group>...: those of the groups in packages.txt that are not installed.
 missing_packages() {
-    local installed package command
+    local installed group="" package command
     installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n')
     sed 's/#.*//' "$root/packages.txt" | while read -r package command; do
-        if [[ -n $package ]] && ! grep -qxF "installed $package" <<<"$installed" &&
+        if [[ $package =~ ^\[(.+)\]$ ]]; then
+            group=${BASH_REMATCH[1]}
+        elif [[ -n $package && " $* " == *" $group "* ]] && ! grep -qxF "installed $package" <<<"$installed" &&
             ! command -v "$command" >/dev/null; then
             echo "$package"
         fi
     done
 }
 
+# install_packages <group>...: installs what is missing of those groups of packages.txt.
 install_packages() {
+    local group
+    for group in "$@"; do
+        if ! grep -qxF "[$group]" "$root/packages.txt"; then
+            echo "packages.txt has no group [$group]" >&2
+            exit 1
+        fi
+    done
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: going on in the hope that what packages.txt lists is installed." >&2
         return
     fi
     local missing apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q)
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then
