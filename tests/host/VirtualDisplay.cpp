@@ -15,7 +15,8 @@ namespace solitaire {
 // The server picks a free display and prints its number once it is ready.
 VirtualDisplay::VirtualDisplay(const std::string& size)
     : server_({"sh", "-c", "exec Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 \"$0\"x24 2>/dev/null", size}) {
-    server_.waitForOutput("\n");
+    if (!server_.waitForOutput("\n"))
+        throw std::runtime_error("Xvfb did not start; \"Xvfb -displayfd 1\" says why");
     name_ = ":" + server_.lines().at(0);
 }
 
