@@ -5,13 +5,13 @@
 #include "engine/io/Files.h"
 #include "support/EngineHarness.h"
 
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
 
 namespace solitaire {
 namespace {
@@ -37,48 +37,73 @@ private:
     rlimit oldLimit_{};
 };
 
-/// While it lasts, the engine's writer is stuck in the middle of a file of the test's, so that whatever is handed
-/// over meanwhile waits. A write beyond the limit of a file's size raises SIGXFSZ on the thread that writes, and the
-/// handler holds that thread there until this goes.
-class StuckWriter {
+/// Lets a test hold the engine's writer in the middle of a file of the test's own, so that whatever is handed over
+/// meanwhile waits.
+class WriterGate {
 public:
-    explicit StuckWriter(EngineHarness& harness) {
-        fileWriter().flush();
-        held = true;
-        stuck = false;
-        struct sigaction hold {};
-        hold.sa_handler = [](int) {
-            stuck = true;
-            while (held)
-                sched_yield();
+    /// For the engine's writer: it writes on the disk, but stops at the test's file while the gate is held.
+    FileWriter::Replace replace() {
+        return [this](const std::string& path, std::string_view content) {
+            if (path.ends_with(heldFile)) {
+                std::unique_lock lock(mutex_);
+                stuck_ = true;
+                changed_.notify_all();
+                changed_.wait(lock, [this] { return !held_; });
+            }
+            return replaceFile(path, content);
         };
-        sigaction(SIGXFSZ, &hold, &oldAction_);
-        rlimit oldLimit{};
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit limit{bytesBeforeStuck, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        FileOperation::writeToFile("stuck", std::string(2 * bytesBeforeStuck, 'x'), false);
-        EXPECT_TRUE(harness.waitUntil([] { return stuck.load(); }));
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
     }
-    StuckWriter(const StuckWriter&) = delete;
-    StuckWriter& operator=(const StuckWriter&) = delete;
 
-    /// The test's own file cannot be written, which is logged. Then the writer goes on.
-    ~StuckWriter() {
-        held = false;
+    /// Returns once the writer is stuck.
+    void hold() {
         fileWriter().flush();
-        sigaction(SIGXFSZ, &oldAction_, nullptr);
+        {
+            const std::scoped_lock lock(mutex_);
+            held_ = true;
+            stuck_ = false;
+        }
+        FileOperation::writeToFile(heldFile, "", false);
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return stuck_; });
+    }
+
+    /// Returns once the writer has written everything that waited.
+    void release() {
+        {
+            const std::scoped_lock lock(mutex_);
+            held_ = false;
+        }
+        changed_.notify_all();
+        fileWriter().flush();
     }
 
 private:
-    static constexpr rlim_t bytesBeforeStuck = 8;
-    static inline std::atomic<bool> held;
-    static inline std::atomic<bool> stuck;
-    struct sigaction oldAction_ {};
+    static constexpr std::string_view heldFile = "held";
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    bool stuck_ = false;
+};
+
+/// The writer is held while it lasts.
+class StuckWriter {
+public:
+    explicit StuckWriter(WriterGate& gate) : gate_(gate) { gate_.hold(); }
+    StuckWriter(const StuckWriter&) = delete;
+    StuckWriter& operator=(const StuckWriter&) = delete;
+    ~StuckWriter() { gate_.release(); }
+
+private:
+    WriterGate& gate_;
 };
 
 struct FileOperationTest : EngineTest {
+    FileOperationTest() {
+        fileReplacer = gate.replace();
+        restartEngine();
+    }
+
+    WriterGate gate;
     const std::string file = dataDirectory() + "\\save.json";
     const std::string copy = file + ".unreadable";
 
@@ -196,7 +221,7 @@ TEST_F(FileOperationTest, AFileThatCanBeNeitherReadNorSetAsideIsNotWrittenOverUn
 TEST_F(FileOperationTest, ATextThatWaitsIsTheGamesOwnAndNothingOnDiskIsSetAsideForIt) {
     FileOperation::writeToFile("save.json", "the stored progress", true);
     {
-        const StuckWriter stuck(*this);
+        const StuckWriter stuck(gate);
         FileOperation::writeToFile("save.json", "x", true);
         const auto stored = FileOperation::readStored("save.json", true);
         EXPECT_EQ(stored.source, Source::Waiting);
@@ -221,7 +246,7 @@ TEST_F(FileOperationTest, OnlyTheFileThatWasJudgedIsSetAsideAndNeverWhileAWriteO
     const auto overtaken = FileOperation::readStored("save.json", true);
     EXPECT_EQ(overtaken.source, Source::Disk);
     {
-        const StuckWriter stuck(*this);
+        const StuckWriter stuck(gate);
         FileOperation::writeToFile("save.json", "newer still", true);
         FileOperation::setAside("save.json", overtaken);
     }
