@@ -20,20 +20,33 @@ constexpr float longestFrame = 0.25f;
 constexpr std::chrono::nanoseconds frameInterval{1'000'000'000 / 60};
 constexpr int backgroundPollMilliseconds = 100;
 
+bool leftIn(Uint32 buttons) {
+    return (buttons & SDL_BUTTON_LMASK) != 0;
+}
+
 } // namespace
 
-FrameLoop::FrameLoop(Application& application, Window& window, FrameClock clock)
-    : application_(application), window_(window), clock_(std::move(clock)) {
+FrameLoop::FrameLoop(Application& application, Window& window, FrameClock clock, ButtonProbe button)
+    : application_(application), window_(window), clock_(std::move(clock)), button_(std::move(button)) {
     if (!clock_.waitUntil)
         clock_.waitUntil = [](Clock::time_point until) { std::this_thread::sleep_until(until); };
+    if (!button_.heldNow)
+        button_.heldNow = [] { return leftIn(SDL_GetGlobalMouseState(nullptr, nullptr)); };
+    if (!button_.heldByEvents)
+        button_.heldByEvents = [] {
+            SDL_PumpEvents();
+            return leftIn(SDL_GetMouseState(nullptr, nullptr));
+        };
 }
 
 bool FrameLoop::turn() {
     const bool idle = inBackground_ || !director().isAnimating();
     if (idle)
         SDL_WaitEventTimeout(nullptr, backgroundPollMilliseconds);
+    const Vec2 pointerBefore = pointer_;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;)
         handle(event);
+    checkTheButton(pointerBefore);
     director().input().deliverMove();
 
     if (closed_ || director().isEnding())
@@ -78,23 +91,76 @@ void FrameLoop::handle(const SDL_Event& event) {
 }
 
 void FrameLoop::handleWindowEvent(int kind) {
+    // The pointer comes back from outside, where a release may have gone; or the window loses the focus, and with it
+    // the pointer grab.
+    if (kind == SDL_WINDOWEVENT_ENTER || kind == SDL_WINDOWEVENT_FOCUS_LOST)
+        buttonInDoubt_ = true;
     if (kind == SDL_WINDOWEVENT_MINIMIZED)
         enterBackground();
     else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED)
         enterForeground();
 }
 
+Vec2 FrameLoop::pointAt(int x, int y) const {
+    return window_.toPixels(x, y) * (1 / director().pixelsPerPoint());
+}
+
 void FrameLoop::handleMouse(const SDL_Event& event) {
     InputDispatcher& input = director().input();
-    const auto point = [this](int x, int y) { return window_.toPixels(x, y) * (1 / director().pixelsPerPoint()); };
-    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
-        input.touchBegan(point(event.button.x, event.button.y));
-    else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
-        input.touchEnded(point(event.button.x, event.button.y));
-    else if (event.type == SDL_MOUSEMOTION)
-        input.touchMoved(point(event.motion.x, event.motion.y));
-    else if (event.type == SDL_MOUSEWHEEL)
-        input.wheelTurned(point(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+    const bool button = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+    if (button && event.button.button == SDL_BUTTON_LEFT) {
+        pointer_ = pointAt(event.button.x, event.button.y);
+        handleButton(event.type == SDL_MOUSEBUTTONDOWN, pointer_);
+    } else if (event.type == SDL_MOUSEMOTION) {
+        buttonInDoubt_ = buttonInDoubt_ || input.isTouching();
+        pointer_ = pointAt(event.motion.x, event.motion.y);
+        input.touchMoved(pointer_);
+    } else if (event.type == SDL_MOUSEWHEEL)
+        input.wheelTurned(pointAt(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+}
+
+void FrameLoop::handleButton(bool pressed, Vec2 location) {
+    InputDispatcher& input = director().input();
+    if (pressed) {
+        // The events tell presses again, so they know of the release.
+        releaseLost_ = pressSeen_ = false;
+        input.touchBegan(location);
+        return;
+    }
+    // After a lost release the events swallow the next press, and only its release comes.
+    if (std::exchange(releaseLost_, false) && !std::exchange(pressSeen_, false))
+        input.touchBegan(location);
+    input.touchEnded(location);
+}
+
+// Runs once the queue is empty, so that a release that is in it ends the touch where it happened.
+void FrameLoop::checkTheButton(Vec2 pointerBefore) {
+    const bool inDoubt = std::exchange(buttonInDoubt_, false);
+    if (inBackground_)
+        return;
+    InputDispatcher& input = director().input();
+    if (releaseLost_) {
+        // Until the events tell a release, they tell no press, and the window system is the one to ask.
+        const bool held = button_.heldNow();
+        if (held && !pressSeen_) {
+            // A press comes before the moves that follow it, and this turn's moves may have carried the pointer off.
+            pressSeen_ = true;
+            input.touchBegan(pointerBefore);
+            input.touchMoved(pointer_);
+        } else if (!held && pressSeen_ && button_.heldByEvents()) {
+            pressSeen_ = false;
+            input.touchLifted();
+        }
+        return;
+    }
+    if (!inDoubt || !input.isTouching() || button_.heldNow())
+        return;
+    // Up now, but its release may be on the way: the events that came before the answer tell.
+    if (!button_.heldByEvents())
+        return;
+    releaseLost_ = true;
+    logInfo("the button's release was lost; the touch ends where the pointer was");
+    input.touchLifted();
 }
 
 void FrameLoop::handleKey(const SDL_Event& event) {

@@ -1,6 +1,8 @@
 // Turns the window's events into touches, keys and lifecycle calls, and steps and draws at most 60 frames a second.
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -20,9 +22,19 @@ struct FrameClock {
     std::function<void(Clock::time_point)> waitUntil;
 };
 
+/// Where the frame loop reads the left button's state. The window system's events can lose a release: its pointer grab
+/// may end in the middle of a drag, and the release then goes to whatever lies under the pointer. Tests give it one
+/// that they set by hand.
+struct ButtonProbe {
+    /// As the window system has it now.
+    std::function<bool()> heldNow;
+    /// As the events that have come in so far have it, those not yet read included.
+    std::function<bool()> heldByEvents;
+};
+
 class FrameLoop {
 public:
-    FrameLoop(Application& application, Window& window, FrameClock clock = {});
+    FrameLoop(Application& application, Window& window, FrameClock clock = {}, ButtonProbe button = {});
 
     /// Handles what has happened and, unless in the background, makes one frame; without a frame it still does the
     /// work that other threads have sent. False once it is time to end.
@@ -36,6 +48,9 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
     void handleMouse(const SDL_Event& event);
+    void handleButton(bool pressed, Vec2 location);
+    void checkTheButton(Vec2 pointerBefore);
+    Vec2 pointAt(int x, int y) const;
     void handleKey(const SDL_Event& event);
     void enterForeground();
     void makeFrame();
@@ -43,6 +58,15 @@ private:
     Application& application_;
     Window& window_;
     FrameClock clock_;
+    ButtonProbe button_;
+    /// Where the events last saw the pointer.
+    Vec2 pointer_;
+    /// An event has come that a lost release would explain: ask the window system once the queue is empty.
+    bool buttonInDoubt_ = false;
+    /// A release that the events never told. Until they do, they tell no press either: the next release is a click.
+    bool releaseLost_ = false;
+    /// Since the release was lost, the window system has shown a press and the loop has begun its touch.
+    bool pressSeen_ = false;
     bool inBackground_ = false;
     bool closed_ = false;
     std::optional<Clock::time_point> lastFrame_;

@@ -92,6 +92,10 @@ void InputDispatcher::touchEnded(Vec2 location) {
     tell(std::exchange(claimants_, {}), &TouchListener::ended, location);
 }
 
+void InputDispatcher::touchLifted() {
+    touchEnded(pendingMove_.value_or(location_));
+}
+
 void InputDispatcher::touchCancelled() {
     pendingMove_.reset();
     tell(std::exchange(claimants_, {}), &TouchListener::cancelled, location_);

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace solitaire {
 namespace {
 
@@ -30,11 +32,36 @@ protected:
         post(event);
     }
 
+    static void postMotion(int x, int y) {
+        SDL_Event event{SDL_MOUSEMOTION};
+        event.motion.x = x;
+        event.motion.y = y;
+        post(event);
+    }
+
+    /// Hears every step of the touches on the scene, with the locations of their ends.
+    void listenToTouches() {
+        director().setDesignResolution({270, 480});
+        const auto at = [](const char* step, const Touch& touch) {
+            return std::string(step) + "(" + std::to_string(std::lround(touch.location.x)) + "," +
+                   std::to_string(std::lround(touch.location.y)) + ") ";
+        };
+        scene().listenForTouches({.began = [=, this](const Touch& touch) { return heard += at("began", touch), true; },
+                                  .moved = [this](const Touch&) { heard += "moved "; },
+                                  .ended = [=, this](const Touch& touch) { heard += at("ended", touch); }});
+    }
+
     std::string heard;
     std::unique_ptr<engine::Window> window = openOffscreenWindow(frameSize);
     /// The loop's clock, which only the test moves on.
     engine::FrameClock::Clock::time_point now;
-    FrameLoop loop{*this, *window, {.now = [this] { return now; }, .waitUntil = [](auto) {}}};
+    /// The left button as the window system has it, and as the events that have come in so far have it.
+    bool heldNow = true;
+    bool heldByEvents = true;
+    FrameLoop loop{*this,
+                   *window,
+                   {.now = [this] { return now; }, .waitUntil = [](auto) {}},
+                   {.heldNow = [this] { return heldNow; }, .heldByEvents = [this] { return heldByEvents; }}};
 
 private:
     std::string windowTitle() const override { return {}; }
@@ -110,6 +137,71 @@ TEST_F(FrameLoopTest, TheWheelScrollsWhatLiesUnderThePointer) {
     post(wheel);
     loop.turn();
     EXPECT_EQ(view.offset(), 120);
+}
+
+TEST_F(FrameLoopTest, ATouchWhoseReleaseTheEventsLostEndsWhereItIsAndTheNextReleaseIsAClick) {
+    listenToTouches();
+    postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60);
+    postMotion(100, 40);
+    loop.turn();
+    // The release went elsewhere: the window system says up, the events still say held.
+    heldNow = false;
+    postWindowEvent(SDL_WINDOWEVENT_ENTER);
+    postMotion(100, 20);
+    loop.turn();
+    EXPECT_EQ(heard, "began(50,450) moved moved ended(50,470) ");
+
+    // The next press is lost in the events, and only its release comes.
+    heard.clear();
+    postButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 200, 300);
+    loop.turn();
+    heldByEvents = false;
+    postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 20, 30);
+    postButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 30);
+    loop.turn();
+    EXPECT_EQ(heard, "began(100,330) ended(100,330) began(10,465) ended(10,465) ");
+}
+
+TEST_F(FrameLoopTest, AfterALostReleaseTheWindowSystemTellsThePressAndTheEventsItsRelease) {
+    listenToTouches();
+    postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60);
+    loop.turn();
+    heldNow = false;
+    postWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    loop.turn();
+    postMotion(40, 100);
+    loop.turn();
+
+    // A press, and the pointer off at once: the touch begins where the pointer was before.
+    heard.clear();
+    heldNow = true;
+    postMotion(60, 140);
+    loop.turn();
+    postMotion(80, 180);
+    loop.turn();
+    heldByEvents = false;
+    postButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 80, 180);
+    loop.turn();
+    EXPECT_EQ(heard, "began(20,430) moved moved ended(40,390) ");
+}
+
+TEST_F(FrameLoopTest, ATouchGoesOnWhileTheButtonIsHeldOrItsReleaseIsOnTheWay) {
+    listenToTouches();
+    postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60);
+    postWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    loop.turn();
+    postWindowEvent(SDL_WINDOWEVENT_ENTER);
+    postMotion(100, 40);
+    loop.turn();
+    // Up now, and the events that came before the answer say so too: their release ends it.
+    heldNow = false;
+    heldByEvents = false;
+    postMotion(100, 20);
+    loop.turn();
+    postButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 10);
+    loop.turn();
+    loop.turn();
+    EXPECT_EQ(heard, "began(50,450) moved moved ended(50,475) ");
 }
 
 } // namespace
