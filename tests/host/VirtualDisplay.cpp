@@ -81,6 +81,16 @@ void VirtualDisplay::click(int x, int y) const {
     xdotool({"mousemove", std::to_string(x), std::to_string(y), "mousedown", "1", "mouseup", "1"}).waitForExit();
 }
 
+void VirtualDisplay::xdotool(const std::string& title, std::vector<std::string> words) const {
+    const std::string window = askAboutWindow(title, "WINDOW");
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(name_.c_str()), XCloseDisplay);
+    const std::string root = std::to_string(DefaultRootWindow(display.get()));
+    for (std::string& word : words)
+        word = word == "{window}" ? window : word == "{root}" ? root : word;
+    words.insert(words.begin(), {variable(), "xdotool"});
+    Process(std::move(words)).waitForExit();
+}
+
 void VirtualDisplay::keepKeysFor(std::string_view text) const {
     const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(name_.c_str()), XCloseDisplay);
     int first = 0;

@@ -25,6 +25,9 @@ public:
     void hideWindow(const std::string& title) const;
     /// A real click of the left button, in pixels from the top-left corner of the screen.
     void click(int x, int y) const;
+    /// Runs the words as one xdotool chain, each "{window}" in them the id of the window with that title and each
+    /// "{root}" that of the screen's root window.
+    void xdotool(const std::string& title, std::vector<std::string> words) const;
     /// Gives every character of the text that no key types a spare key of its own, for good. Without it xdotool lends
     /// one key to each such character in turn and takes it back at once, and a program that reads the key a moment
     /// later reads nothing.
