@@ -124,11 +124,11 @@ TEST_P(DragOutOfTheWindowTest, TheCardComesBackToItsPileAndTheNextClickIsAClick)
     }
     click(ace);
     ASSERT_TRUE(game.waitForOutput("move 1: the cards are at rest")) << game.output();
-    // Otherwise the window system sent every release where it belongs, and this proved nothing.
-    EXPECT_THAT(game.output(), testing::HasSubstr("the button's release was lost"));
-
     game.signal(SIGTERM);
     EXPECT_EQ(game.waitForExit(), 0) << game.output();
+    // Otherwise the window system sent every release where it belongs, and this run proved nothing.
+    if (game.output().find("the button's release was lost") == std::string::npos)
+        GTEST_SKIP() << "the window system lost no release this time";
 }
 
 INSTANTIATE_TEST_SUITE_P(, DragOutOfTheWindowTest,
