@@ -1,14 +1,22 @@
-// Kills a process that plays, at a moment that a seed picks, and holds what it left on disk against its own account.
+// Kills a process that plays, at moments that a seed picks, and holds what it left on disk against an account that
+// the killer keeps itself, by the rules of the game. The player only says what it is doing; what that pays, and what
+// the files must hold afterwards, the killer works out on its own and reads from the disk with a parser of its own.
 // KILLS=1000 makes a long run of it, KILL_SEED another one.
-#include "core/playeroperations.h"
-#include "core/rwfile.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/app/Window.h"
 #include "engine/io/FileWriter.h"
-#include "engine/io/Files.h"
 #include "host/common/AdEvents.h"
-#include "screens/StoreScene.h"
+#include "screens/reward/DailyRewardView.h"
+#include "screens/reward/DailyStreak.h"
 #include "support/TablePlay.h"
 #include "table/WinScreen.h"
+#include "ui/Navigation.h"
+#include "ui/newgame.h"
 
+#include <SDL.h>
+#include <poll.h>
+#include <rapidjson/document.h>
+#include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -17,7 +25,9 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <span>
 #include <thread>
 
 namespace solitaire {
@@ -30,236 +40,659 @@ long setting(const char* variable, long fallback) {
     return text ? std::strtol(text, nullptr, 10) : fallback;
 }
 
+// What the files are, as a program that reads them would know it.
+constexpr std::array<unsigned char, 6> scrambleKey{0x5B, 0x20, 0x6E, 0x17, 0x49, 0x33};
+constexpr std::size_t longestTextWithoutData = 100;
+
+// What things pay and cost.
+constexpr std::uint64_t freshChips = 400;
+constexpr std::uint64_t chipFloor = 50;
+constexpr int recordBonus = 20;
+constexpr int videoReward = 50;
+constexpr int duelStake = 50;
+constexpr int giftOfChips = 5000;
+constexpr int recordsPerGame = 3;
+
+int winReward(GameType type, int stake) {
+    switch (type) {
+    case GameType::DrawOne: return 25;
+    case GameType::DrawThree: return 40;
+    case GameType::WinningDeal: return 50;
+    case GameType::Duel: return 2 * stake;
+    default: return 0;
+    }
+}
+
+int dailyReward(int collected) {
+    constexpr std::array rewards{100, 200, 300, 400, 500};
+    return rewards[static_cast<std::size_t>(std::clamp(collected, 0, static_cast<int>(rewards.size()) - 1))];
+}
+
+struct Item {
+    const char* card;
+    std::vector<int> PlayerItemInfo::*list;
+    int number;
+    int price;
+};
+constexpr std::array items{Item{"skin2", &PlayerItemInfo::skins, 2, 3000},
+                           Item{"deck4", &PlayerItemInfo::decks, 4, 5000},
+                           Item{"bg11", &PlayerItemInfo::backgrounds, 11, 2500}};
+
+enum class Scene : std::uint8_t { VideoInTheBackground, WonDrawOne, WonWinningDeal, Duel, Purchase, DailyReward };
+
+/// What the player does, as the killer counts it.
+enum class Act : std::uint8_t {
+    Launch,
+    Gift,         ///< the test itself gives chips, for the store
+    Purchase,     ///< `amount` is the item's index
+    DuelStake,    ///< `amount` is the stake
+    Background,   ///< `yes`: a game under way is saved
+    Video,        ///< a rewarded video pays
+    Win,          ///< `yes`: won; the result in `type`, `score`, `moves`, `seconds`
+    ResultScreen, ///< from the win to the moment the player leaves the table: nothing is paid
+    LeaveTable,   ///< `yes`: the table held a classic game, whose save goes with it
+    DailyReward,
+    Idle, ///< the player waits, and the writer has the time to write everything
+};
+
+constexpr std::array actNames{"launch", "gift",   "purchase", "stake",        "background", "video",
+                              "win",    "result", "leave",    "daily reward", "idle"};
+
+struct Entry {
+    Act act = Act::Launch;
+    bool finished = false;
+    bool yes = false;
+    std::uint8_t scene = 0;
+    GameType type = GameType::DrawOne;
+    int score = 0;
+    int moves = 0;
+    int seconds = 0;
+    int amount = 0;
+};
+
 /// What a playing process tells its killer, in memory that both see.
 struct Journal {
-    static constexpr std::size_t capacity = 1 << 16;
+    static constexpr std::size_t capacity = 1 << 12;
 
-    /// Grows with every action of the player, the phone or the network.
-    std::atomic<std::uint64_t> actions;
-    std::atomic<bool> launched;
-    /// What it was doing.
-    std::atomic<const char*> scene;
-    /// The balance after each change, the first as it was at launch.
-    std::atomic<std::uint32_t> changes;
-    std::array<std::atomic<std::uint64_t>, capacity> balances;
-    /// The disk holds this change or a later one: the writer had nothing left to do after it.
-    std::atomic<std::uint32_t> durable;
-    /// The change that paid the last win of a game which had been saved while it was played.
-    std::atomic<std::uint32_t> paidForSavedGame;
-    /// A win or a reward has been earned and not yet paid; since then the writer has been idle.
-    std::atomic<bool> owed;
-    std::atomic<bool> owedWhileIdle;
+    std::atomic<std::uint32_t> size;
+    std::array<Entry, capacity> entries;
+    /// What the killer aims at: a scene of a kind, and an action in it.
+    std::atomic<std::uint32_t> aimScene;
+    std::atomic<Scene> aimKind;
+    std::atomic<Act> aimAct;
+    /// In that scene the player waits idle at the end, or stops itself right after going to the background.
+    std::atomic<bool> idlesThere;
+    std::atomic<bool> stopsThere;
 
     void clear() {
-        actions = 0;
-        launched = false;
-        scene = "launching";
-        changes = 0;
-        durable = 0;
-        paidForSavedGame = std::numeric_limits<std::uint32_t>::max();
-        owed = owedWhileIdle = false;
+        size = 0;
+        aimScene = std::numeric_limits<std::uint32_t>::max();
+        idlesThere = stopsThere = false;
     }
-
-    std::uint64_t balance(std::uint32_t change) const { return balances[change]; }
-    void note(std::uint64_t balance) {
-        const std::uint32_t change = changes;
-        if (change < capacity) {
-            balances[change] = balance;
-            changes = change + 1;
+    void add(const Entry& entry) {
+        const std::uint32_t count = size.load(std::memory_order_relaxed);
+        if (count < capacity) {
+            entries[count] = entry;
+            size.store(count + 1, std::memory_order_release);
         }
+    }
+    std::span<const Entry> written() const { return {entries.data(), size.load(std::memory_order_acquire)}; }
+};
+
+constexpr std::size_t sceneCount = 6;
+constexpr std::array sceneNames{
+    "a video in the background", "a won Draw One game", "a won Winning Deal", "a duel", "a purchase",
+    "the daily reward"};
+
+// The killer's account
+
+/// What the files hold together, or held at some moment of a run.
+struct Holding {
+    std::uint64_t chips = freshChips;
+    bool gameSaved = false;
+    int streak = 0;
+
+    bool operator==(const Holding&) const = default;
+};
+
+void PrintTo(const Holding& holding, std::ostream* out) {
+    *out << holding.chips << " chips, " << (holding.gameSaved ? "a saved game" : "no saved game") << ", streak "
+         << holding.streak;
+}
+
+/// A mode's best results, as the profile keeps them.
+struct Best {
+    std::uint32_t won = 0, score = 0, seconds = 0, moves = 0;
+
+    /// Judged before the win is counted: the first win of a mode breaks all three.
+    int recordsOf(const Entry& win) const {
+        const bool first = won == 0;
+        const auto stored = [](int value) { return static_cast<std::uint32_t>(value); };
+        return (first || stored(win.score) > score) + (first || stored(win.seconds) < seconds) +
+               (first || stored(win.moves) < moves);
+    }
+    void count(const Entry& win) {
+        ++won;
+        score = std::max(score, static_cast<std::uint32_t>(win.score));
+        const auto keepLowest = [](std::uint32_t& best, int value) {
+            if (best == 0 || static_cast<std::uint32_t>(value) < best)
+                best = static_cast<std::uint32_t>(value);
+        };
+        keepLowest(seconds, win.seconds);
+        keepLowest(moves, win.moves);
     }
 };
 
-/// Plays whatever the seed says, until it is killed.
-class KeenPlayer final : public GameHarness, private PlayerObserver {
+struct Disk {
+    Holding holding;
+    std::map<GameType, Best> best;
+};
+
+constexpr std::array<std::pair<GameType, const char*>, 4> statsMembers{{{GameType::DrawOne, "singleInfo"},
+                                                                        {GameType::DrawThree, "tripleInfo"},
+                                                                        {GameType::Duel, "duelInfo"},
+                                                                        {GameType::WinningDeal, "winningDealInfo"}}};
+
+std::optional<std::string> readRaw(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string unscramble(std::string text) {
+    for (std::size_t index = 0; index < text.size(); ++index)
+        text[index] = static_cast<char>(static_cast<unsigned char>(text[index]) ^ scrambleKey[index % 6]);
+    return text;
+}
+
+std::uint32_t counter(const rapidjson::Value& stats, const char* name) {
+    const auto member = stats.FindMember(name);
+    return member != stats.MemberEnd() && member->value.IsUint() ? member->value.GetUint() : 0;
+}
+
+/// The files as a new process finds them; the problem if one is not whole.
+std::variant<Disk, std::string> readDisk(const std::string& directory) {
+    Disk disk;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        if (entry.path().extension() == ".unreadable")
+            return "the game found a damaged file and set it aside: " + entry.path().filename().string();
+
+    if (const auto profile = readRaw(directory + "\\player.json");
+        profile && profile->size() > longestTextWithoutData) {
+        rapidjson::Document document;
+        document.Parse(unscramble(*profile).c_str());
+        if (document.HasParseError() || !document.IsObject() || !document.HasMember("generalInfo") ||
+            !document["generalInfo"].HasMember("chip") || !document["generalInfo"]["chip"].IsUint64())
+            return std::string("the profile is not whole");
+        disk.holding.chips = document["generalInfo"]["chip"].GetUint64();
+        for (const auto& [type, name] : statsMembers) {
+            if (!document.HasMember(name) || !document[name].IsObject())
+                continue;
+            const rapidjson::Value& stats = document[name];
+            disk.best[type] = {counter(stats, "matchWon"), counter(stats, "bestScore"), counter(stats, "bestTime"),
+                               counter(stats, "bestMove")};
+        }
+    }
+
+    if (const auto saved = readRaw(directory + "\\savedGame.json"); saved && saved->size() > longestTextWithoutData) {
+        rapidjson::Document document;
+        document.Parse(unscramble(*saved).c_str());
+        if (document.HasParseError() || !document.IsObject() || !document.HasMember("cardManager") ||
+            !document["cardManager"].IsObject())
+            return std::string("the saved game is not whole");
+        disk.holding.gameSaved = true;
+    }
+
+    if (const auto defaults = readRaw(directory + "defaults.json")) {
+        rapidjson::Document document;
+        document.Parse(defaults->c_str());
+        if (document.HasParseError() || !document.IsObject())
+            return std::string("the user defaults are not whole");
+        if (document.HasMember("ConsecutiveDayCount") && document["ConsecutiveDayCount"].IsInt())
+            disk.holding.streak = document["ConsecutiveDayCount"].GetInt();
+    }
+    return disk;
+}
+
+/// One change that an action makes, in the order in which the rules have it reach the disk.
+struct Step {
+    std::int64_t chips = 0;
+    std::optional<bool> gameSaved;
+    int streak = 0;
+
+    static Step pay(std::int64_t chips) { return {chips, std::nullopt, 0}; }
+    static Step save(bool game) { return {0, game, 0}; }
+    static Step streakOn() { return {0, std::nullopt, 1}; }
+};
+
+/// The moments of a run that the disk may hold, from what the player said it did.
+class Ledger {
+public:
+    explicit Ledger(const Disk& start) : best_(start.best) { moments_.push_back(start.holding); }
+
+    void read(const Entry& entry) {
+        if (!entry.finished) {
+            underWay_ = entry;
+            return;
+        }
+        underWay_.reset();
+        for (const Step& step : stepsOf(entry))
+            moments_.push_back(after(moments_.back(), step));
+        if (entry.act == Act::Win && entry.yes)
+            best_[entry.type].count(entry);
+        if (entry.act == Act::DuelStake)
+            stake_ = entry.amount;
+        // Once the writer has had its time, or the background has been reached, all of it is on disk.
+        if (entry.act == Act::Idle || entry.act == Act::Background)
+            durable_ = moments_.size() - 1;
+    }
+
+    /// From the last moment that must be on disk to whatever the action under way may have done.
+    std::vector<Holding> possible() const {
+        std::vector<Holding> found(moments_.begin() + static_cast<std::ptrdiff_t>(durable_), moments_.end());
+        if (underWay_)
+            for (const auto& outcome : outcomesOf(*underWay_))
+                for (Holding holding = moments_.back(); const Step& step : outcome)
+                    found.push_back(holding = after(holding, step));
+        return found;
+    }
+
+    const Holding& last() const { return moments_.back(); }
+    const Holding& durable() const { return moments_[durable_]; }
+
+private:
+    static Holding after(Holding holding, const Step& step) {
+        if (step.chips >= 0)
+            holding.chips += static_cast<std::uint64_t>(step.chips);
+        else
+            holding.chips = std::max(holding.chips, chipFloor + static_cast<std::uint64_t>(-step.chips)) -
+                            static_cast<std::uint64_t>(-step.chips);
+        holding.gameSaved = step.gameSaved.value_or(holding.gameSaved);
+        holding.streak += step.streak;
+        return holding;
+    }
+
+    /// A classic win takes its game off the disk before it pays: a kill in between may lose the win, but can never
+    /// leave it to be won again. The streak moves on before the reward, for the same reason.
+    std::vector<Step> winSteps(GameType type, int records) const {
+        std::vector<Step> steps;
+        if (isClassic(type))
+            steps.push_back(Step::save(false));
+        steps.push_back(Step::pay(winReward(type, stake_) + recordBonus * records));
+        return steps;
+    }
+
+    std::vector<Step> stepsOf(const Entry& entry) const {
+        switch (entry.act) {
+        case Act::Gift: return {Step::pay(giftOfChips)};
+        case Act::Purchase:
+            if (!entry.yes)
+                return {};
+            return {Step::pay(-items.at(static_cast<std::size_t>(entry.amount)).price)};
+        case Act::DuelStake: return {Step::pay(-entry.amount)};
+        case Act::Background: return {Step::save(entry.yes)};
+        case Act::Video: return {Step::pay(videoReward)};
+        case Act::Win: {
+            if (!entry.yes)
+                return {};
+            const auto best = best_.find(entry.type);
+            return winSteps(entry.type, best == best_.end() ? recordsPerGame : best->second.recordsOf(entry));
+        }
+        case Act::LeaveTable:
+            if (!entry.yes)
+                return {};
+            return {Step::save(false)};
+        case Act::DailyReward: return {Step::streakOn(), Step::pay(dailyReward(moments_.back().streak))};
+        default: return {};
+        }
+    }
+
+    /// What an action that has begun and not finished may have done so far, beyond nothing.
+    std::vector<std::vector<Step>> outcomesOf(Entry entry) const {
+        if (entry.act == Act::Purchase)
+            entry.yes = true;
+        if (entry.act != Act::Win)
+            return {stepsOf(entry)};
+        // Its result is not known yet: any number of records.
+        std::vector<std::vector<Step>> outcomes;
+        for (int records = 0; records <= recordsPerGame; ++records)
+            outcomes.push_back(winSteps(entry.type, records));
+        return outcomes;
+    }
+
+    std::vector<Holding> moments_;
+    std::size_t durable_ = 0;
+    std::optional<Entry> underWay_;
+    std::map<GameType, Best> best_;
+    int stake_ = 0;
+};
+
+// The player
+
+constexpr auto idleTime = 600ms;
+constexpr int dailyRewardFirstContact = 30'000'000;
+
+/// Plays the scenes of its seed, and says what it does, until it is killed.
+class KeenPlayer final : public GameHarness {
 public:
     KeenPlayer(std::string dataDirectory, Journal& journal, std::uint32_t seed)
         : GameHarness(DataDirectory{std::move(dataDirectory)}), journal_(journal), random_(seed) {}
 
     [[noreturn]] void play() {
+        const Entry launching{Act::Launch};
+        begin(launching);
         launch();
-        for (;;) {
-            struct Scene {
-                const char* name;
-                void (KeenPlayer::*play)();
-            };
-            constexpr std::array scenes{Scene{"a reward in the background", &KeenPlayer::rewardInTheBackground},
-                                        Scene{"a won Draw One game", &KeenPlayer::winClassic},
-                                        Scene{"a won Winning Deal", &KeenPlayer::winWinningDeal},
-                                        Scene{"a purchase", &KeenPlayer::buySomething},
-                                        Scene{"a duel", &KeenPlayer::endDuel}};
-            const Scene& scene = scenes[upTo(scenes.size())];
+        advance(2);
+        finish(launching);
+        for (;; ++scene_) {
+            using Play = void (KeenPlayer::*)();
+            constexpr std::array<Play, sceneCount> plays{
+                &KeenPlayer::videoInTheBackground, &KeenPlayer::winDrawOne,
+                &KeenPlayer::winWinningDeal,       &KeenPlayer::duel,
+                &KeenPlayer::buySomething,         &KeenPlayer::collectDailyReward};
             // Every scene starts there, also after a launch that resumed a saved game: the menu hears of videos.
             backToMenu();
-            journal_.scene = scene.name;
-            (this->*scene.play)();
+            const auto scene =
+                isAimedAt() ? journal_.aimKind.load() : static_cast<Scene>(upTo(static_cast<int>(sceneCount)));
+            (this->*plays.at(static_cast<std::size_t>(scene)))();
+            if (isAimedAt() && journal_.idlesThere)
+                idle();
         }
     }
 
 private:
-    void update() override { journal_.note(chips()); }
-
     int upTo(int count) { return static_cast<int>(random_() % static_cast<std::uint32_t>(count)); }
 
-    void launch() {
-        // The launch may resume a saved game, which the next scene puts aside.
-        GameHarness::launch();
-        advance(2);
-        player().attach(*this);
-        journal_.note(chips());
-        journal_.launched = true;
-    }
+    bool isAimedAt() const { return journal_.aimScene == scene_; }
 
-    /// After every action: the account of what is owed and of what is on disk, and the moment for the killer.
-    void acted() {
-        noteWin();
-        if (journal_.owed && chips() > owedFrom_)
-            journal_.owed = journal_.owedWhileIdle = false;
-        if (fileWriter().isIdle()) {
-            journal_.durable = journal_.changes - 1;
-            journal_.owedWhileIdle = journal_.owed.load();
-        }
-        ++journal_.actions;
+    void begin(Entry entry) {
+        // The kill is to come at this action's own writes, not at those of the actions before it.
+        if (isAimedAt() && journal_.aimAct == entry.act)
+            waitUntil([] { return engine::fileWriter().isIdle(); });
+        entry.finished = false;
+        entry.scene = static_cast<std::uint8_t>(scene_);
+        journal_.add(entry);
     }
-
-    void owe() {
-        owedFrom_ = chips();
-        journal_.owed = true;
-    }
-
-    /// A table's win is earned at its last card, whenever it is paid.
-    void noteWin() {
-        const auto* table = screen<GameScene>();
-        if (!table || table == wonTable_.lock().get())
-            return;
-        const CardManager& board = table->cardManager();
-        const bool won = table->aiView() ? find<WinScreen>() != nullptr
-                                         : board.isWon() && (isClassic(board.gameType()) ||
-                                                             board.score() > table->gameState().scoreToBeat);
-        if (!won)
-            return;
-        wonTable_ = table->weak_from_this();
-        if (chips() <= balanceAtDeal_)
-            owe();
-        else if (std::exchange(savedWhilePlaying_, false))
-            journal_.paidForSavedGame = journal_.changes - 1;
-    }
-
-    void deal(GameType type, GameParameters parameters) {
-        balanceAtDeal_ = chips();
-        savedWhilePlaying_ = false;
-        root().showTable(type, firstGameOrder(), std::move(parameters));
+    void finish(Entry entry) {
+        entry.finished = true;
+        entry.scene = static_cast<std::uint8_t>(scene_);
+        journal_.add(entry);
     }
 
     void frames(float seconds) {
-        for (float left = seconds; left > 0; left -= Director::frameInterval) {
+        for (float left = seconds; left > 0; left -= Director::frameInterval)
             step();
-            acted();
-        }
+    }
+
+    void idle() {
+        const Entry waiting{Act::Idle};
+        begin(waiting);
+        std::this_thread::sleep_for(idleTime);
+        finish(waiting);
+    }
+
+    // Through the engine's own frame loop, as a phone sends the app away.
+
+    void goToBackground(bool savesGame) {
+        if (!window_)
+            window_ = openOffscreenWindow(frameSize);
+        loop_.emplace(application(), *window_);
+        const Entry leaving{.act = Act::Background, .yes = savesGame};
+        begin(leaving);
+        post(SDL_WINDOWEVENT_MINIMIZED);
+        loop_->turn();
+        finish(leaving);
+        // The killer asked for a kill right after the call: the writer stops too.
+        if (isAimedAt() && journal_.stopsThere && !std::exchange(stopped_, true))
+            raise(SIGSTOP);
+    }
+    void turnInTheBackground() {
+        // Any event, so that the loop need not wait for one.
+        post(SDL_WINDOWEVENT_FOCUS_LOST);
+        loop_->turn();
+    }
+    void returnFromBackground() {
+        loop_.reset();
+        comeBack();
+    }
+    static void post(SDL_WindowEventID kind) {
+        SDL_Event event{SDL_WINDOWEVENT};
+        event.window.event = kind;
+        SDL_PushEvent(&event);
     }
 
     void backToMenu() {
-        if (state() != GAME_STATE::GS_MENU) {
+        if (const auto* table = screen<GameScene>()) {
+            const Entry leaving{.act = Act::LeaveTable, .yes = isClassic(table->gameState().gameType)};
+            begin(leaving);
             root().showMenu(MenuMode::Plain);
-            frames(0.5f);
+            finish(leaving);
+        } else if (state() != GAME_STATE::GS_MENU) {
+            root().showMenu(MenuMode::Plain);
         }
+        frames(0.5f);
     }
 
     /// The video ends while the game lies under it, and the player looks at something else for a while.
-    void rewardInTheBackground() {
-        enterBackground();
-        acted();
+    void videoInTheBackground() {
+        goToBackground(false);
+        const Entry video{Act::Video};
+        begin(video);
         postAdEvent(&AdMostRewardedAdListener::rewardedOnReward, 1);
-        owe();
-        for (int turn = 0; turn < 20; ++turn) {
-            step(0);
-            acted();
-        }
-        comeBack();
-        acted();
+        for (int turn = 0; turn < 3; ++turn)
+            turnInTheBackground();
+        finish(video);
+        if (isAimedAt() && journal_.idlesThere)
+            idle();
+        returnFromBackground();
     }
 
-    /// The first deal, which is won, with a visit to the background on the way; then the waterfall, and perhaps
-    /// the result screen.
-    void winClassic() {
-        deal(GameType::DrawOne, {});
-        playToTheEnd(true);
-        if (upTo(2))
-            tap(visibleSize().center());
-        frames(static_cast<float>(upTo(40)));
-        leaveResultScreen();
-    }
-
-    void winWinningDeal() {
-        deal(GameType::WinningDeal, {{"score", "100"}});
-        playToTheEnd(false);
-        frames(1);
-        tap(visibleSize().center());
-        frames(static_cast<float>(upTo(4)));
-        leaveResultScreen();
-    }
-
-    void endDuel() {
-        deal(GameType::Duel, {{"bet", "50"}});
-        if (upTo(2)) {
-            playToTheEnd(false);
-        } else {
-            frames(3);
-            tapSprite("btn_concede.png");
-        }
-        frames(static_cast<float>(upTo(20)));
-        leaveResultScreen();
-    }
-
-    void playToTheEnd(bool visitBackground) {
+    /// The first deal, with a visit to the background on the way, and perhaps another as it is won.
+    void winDrawOne() {
+        newgame::startClassicGame(GameType::DrawOne, firstGameOrder());
         frames(1.3f);
-        auto& table = *screen<GameScene>();
+        GameScene& table = *screen<GameScene>();
         const auto steps = finderSteps(table.cardManager().initQueue(), 1);
-        const auto awayAt = visitBackground ? static_cast<std::size_t>(upTo(static_cast<int>(steps.size()))) : SIZE_MAX;
+        const auto awayAt = static_cast<std::size_t>(upTo(static_cast<int>(steps.size()) - 1));
+        Entry win{.act = Act::Win, .type = GameType::DrawOne};
         for (std::size_t index = 0; index < steps.size() && table.cardManager().isPlaying(); ++index) {
             if (index == awayAt) {
-                stayAway(1s);
-                journal_.paidForSavedGame = std::numeric_limits<std::uint32_t>::max();
-                savedWhilePlaying_ = true;
+                goToBackground(true);
+                returnFromBackground();
+                begin(win);
             }
             playStep(table.cardManager(), steps[index]);
             frames(0.05f);
         }
+        waitForTheEnd(table);
+        finishWin(win, table);
+        // Away as the game ends, when the writer may still hold the cleared save: an aimed kill always sees it.
+        if (upTo(2) || isAimedAt()) {
+            goToBackground(false);
+            returnFromBackground();
+        }
+        lookAtResult(static_cast<float>(upTo(40)), upTo(2) != 0);
+        leaveResultScreen(upTo(2) != 0);
     }
 
-    void leaveResultScreen() {
-        if (find<WinScreen>())
-            tapSprite(upTo(2) ? "btn_p_new_game.png" : "btn_p_exit.png");
+    void winWinningDeal() {
+        Entry win{.act = Act::Win, .type = GameType::WinningDeal};
+        begin(win);
+        root().showTable(GameType::WinningDeal, firstGameOrder(), {{"score", "100"}});
+        frames(1.3f);
+        GameScene& table = *screen<GameScene>();
+        for (const Place step : finderSteps(table.cardManager().initQueue(), 1)) {
+            if (!table.cardManager().isPlaying())
+                break;
+            playStep(table.cardManager(), step);
+            frames(0.05f);
+        }
+        waitForTheEnd(table);
+        finishWin(win, table);
+        lookAtResult(static_cast<float>(upTo(4)), true);
+        leaveResultScreen(false);
+    }
+
+    void duel() {
+        const Entry stake{.act = Act::DuelStake, .amount = duelStake};
+        begin(stake);
+        // As the menu starts one, on the deal that every scene plays.
+        root().showTable(GameType::Duel, firstGameOrder(), {{"bet", std::to_string(duelStake)}});
+        player().playerEnteredGame(GameType::Duel, duelStake);
+        finish(stake);
+
+        Entry win{.act = Act::Win, .type = GameType::Duel};
+        begin(win);
+        frames(1.3f);
+        GameScene& table = *screen<GameScene>();
+        if (upTo(2)) {
+            for (const Place step : finderSteps(table.cardManager().initQueue(), 1)) {
+                if (!table.cardManager().isPlaying())
+                    break;
+                playStep(table.cardManager(), step);
+                frames(0.05f);
+            }
+            // The opponent has a while to finish too.
+            advanceUntil([&] { return find<WinScreen>() || !screen<GameScene>(); }, 20);
+        } else {
+            frames(3);
+            tapSprite("btn_concede.png");
+        }
+        // A lost match leaves for the menu by itself.
+        if (const auto* shown = screen<GameScene>())
+            finishWin(win, *shown);
+        else
+            finish(win);
+        lookAtResult(static_cast<float>(upTo(5)), false);
+        leaveResultScreen(false);
+    }
+
+    /// The last cards may still be on their way, and the game pays when they arrive.
+    void waitForTheEnd(const GameScene& table) {
+        advanceUntil([&] { return table.gameState().gameOver; }, 10);
+    }
+
+    void finishWin(Entry win, const GameScene& table) {
+        const GameState& game = table.gameState();
+        const bool done = table.cardManager().isWon() && game.gameOver;
+        win.yes = table.aiView() ? find<WinScreen>() != nullptr
+                                 : done && (isClassic(game.gameType) || game.score > game.scoreToBeat);
+        win.score = game.score;
+        win.moves = game.moveCount;
+        win.seconds = game.secondCount;
+        finish(win);
+    }
+
+    void lookAtResult(float seconds, bool tapping) {
+        const Entry looking{Act::ResultScreen};
+        begin(looking);
+        if (tapping && screen<GameScene>())
+            tap(visibleSize().center());
+        frames(seconds);
+        finish(looking);
+    }
+
+    void leaveResultScreen(bool newDeal) {
+        const auto* table = screen<GameScene>();
+        if (!table || !find<WinScreen>())
+            return;
+        const Entry leaving{.act = Act::LeaveTable, .yes = isClassic(table->gameState().gameType)};
+        begin(leaving);
+        // Another duel or Winning Deal would be a stake or a request of its own.
+        tapSprite(newDeal && leaving.yes ? "btn_p_new_game.png" : "btn_p_exit.png");
         frames(1);
+        finish(leaving);
     }
 
     void buySomething() {
-        struct Item {
-            const char* card;
-            std::vector<int> PlayerItemInfo::*list;
-            int number;
-        };
-        constexpr std::array items{Item{"skin2", &PlayerItemInfo::skins, 2}, Item{"deck4", &PlayerItemInfo::decks, 4},
-                                   Item{"bg11", &PlayerItemInfo::backgrounds, 11}};
-        const Item& item = items[upTo(items.size())];
+        const auto index = static_cast<std::size_t>(upTo(static_cast<int>(items.size())));
+        const Item& item = items.at(index);
         // Sold items come back into the store, so that there is always something to buy.
         std::erase(player().playerItemInfo.*item.list, item.number);
-        player().chipChanged(5000);
-        acted();
+        const Entry gift{Act::Gift};
+        begin(gift);
+        player().chipChanged(giftOfChips);
+        finish(gift);
+
         navigation().showStore(false);
         frames(0.5f);
+        Entry purchase{.act = Act::Purchase, .amount = static_cast<int>(index)};
+        begin(purchase);
         if (Node* card = findNamed(item.card))
             if (Node* button = card->childByName("button"))
                 tap(*button);
+        purchase.yes = std::ranges::count(player().playerItemInfo.*item.list, item.number) > 0;
+        finish(purchase);
         frames(static_cast<float>(upTo(3)));
+    }
+
+    /// The time server says that today's reward is due, and the player collects it.
+    void collectDailyReward() {
+        DailyStreak streak = DailyStreak::load();
+        if (!streak.hasBegun()) {
+            tellTimeOnNewMenu(dailyRewardFirstContact);
+            streak = DailyStreak::load();
+        }
+        tellTimeOnNewMenu(static_cast<int>(streak.opensAt()) + 1);
+        if (!find<DailyRewardView>())
+            return;
+        const Entry collecting{Act::DailyReward};
+        begin(collecting);
+        tapSprite("btn_action.png");
+        finish(collecting);
+        frames(0.5f);
+    }
+    void tellTimeOnNewMenu(int minutes) {
+        fakeHost.requests.clear();
+        root().showMenu(MenuMode::Plain);
+        frames(0.2f);
+        fakeHost.answer(FakeHost::timeServer, {200, std::to_string(minutes)});
+        frames(0.3f);
     }
 
     Journal& journal_;
     std::mt19937 random_;
-    std::uint64_t owedFrom_ = 0;
-    std::uint64_t balanceAtDeal_ = 0;
-    std::weak_ptr<const Node> wonTable_;
-    bool savedWhilePlaying_ = false;
+    std::uint32_t scene_ = 0;
+    std::unique_ptr<engine::Window> window_;
+    std::optional<engine::FrameLoop> loop_;
+    bool stopped_ = false;
+};
+
+// The killer
+
+/// When to kill: in a scene of some kind, as an action begins, at a file's change after that, once the player has
+/// waited idle, or right after a visit to the background.
+enum class When : std::uint8_t { Soon, AtWrite, AfterIdle, AfterBackground };
+
+struct Plan {
+    Scene scene;
+    Act act;
+    When when;
+    int writes = 0;
+};
+
+/// Each of these has found a fault once.
+constexpr std::array plans{
+    // The saved game goes before the win is paid, and the writer keeps that order.
+    Plan{Scene::WonDrawOne, Act::Win, When::AtWrite, 1},
+    // The streak moves on before its reward is paid.
+    Plan{Scene::DailyReward, Act::DailyReward, When::AtWrite, 1},
+    // A reward that arrives in the background is paid there.
+    Plan{Scene::VideoInTheBackground, Act::Video, When::AfterIdle},
+    // Going to the background puts everything on disk.
+    Plan{Scene::WonDrawOne, Act::Background, When::AfterBackground},
+    // The result screen pays nothing more.
+    Plan{Scene::WonDrawOne, Act::ResultScreen, When::AfterIdle},
+    Plan{Scene::Duel, Act::Win, When::AtWrite, 1},
+    Plan{Scene::DailyReward, Act::DailyReward, When::AtWrite, 2},
+    Plan{Scene::Purchase, Act::Purchase, When::AtWrite, 1},
+    Plan{Scene::WonWinningDeal, Act::Win, When::AtWrite, 1},
+    Plan{Scene::WonDrawOne, Act::Win, When::AtWrite, 2},
+    Plan{Scene::Duel, Act::DuelStake, When::Soon},
+    Plan{Scene::VideoInTheBackground, Act::Background, When::AfterBackground},
+    Plan{Scene::WonWinningDeal, Act::ResultScreen, When::AfterIdle},
+    Plan{Scene::DailyReward, Act::DailyReward, When::Soon},
 };
 
 class KilledWhilePlayingTest : public testing::Test {
@@ -269,42 +702,96 @@ protected:
         std::filesystem::remove_all(directory_);
     }
 
-    /// When to kill a player: after so many of its actions, or a moment after so many changes of the balance, when
-    /// the writer is most likely to be busy with them.
-    struct Moment {
-        std::uint64_t actions = 0;
-        std::uint32_t changes = 0;
-        std::chrono::microseconds later{};
+    struct Kill {
+        Plan plan;
+        std::uint32_t seed;
+        std::uint32_t scene; ///< the plan's scene comes after this many others
+        std::chrono::microseconds later;
     };
 
-    static Moment pick(std::mt19937& random) {
-        const auto upTo = [&](auto most) { return std::uniform_int_distribution<decltype(most)>(1, most)(random); };
-        if (random() % 2 == 0)
-            return {.actions = upTo(std::uint64_t{6000})};
-        return {.changes = upTo(std::uint32_t{12}), .later = std::chrono::microseconds(upTo(5000))};
+    static Kill pick(std::size_t number, std::mt19937& random) {
+        constexpr std::uint32_t mostScenesBefore = 3;
+        return {plans.at(number % plans.size()), static_cast<std::uint32_t>(random()),
+                static_cast<std::uint32_t>(random() % (mostScenesBefore + 1)),
+                std::chrono::microseconds(random() % 3000)};
     }
 
-    /// Starts a player and kills it at the moment. Returns whether it had launched.
-    bool kill(Moment moment, std::uint32_t seed) {
+    /// Starts a player and kills it as planned.
+    void kill(const Kill& kill) {
         journal_.clear();
+        journal_.aimScene = kill.scene;
+        journal_.aimKind = kill.plan.scene;
+        journal_.aimAct = kill.plan.act;
+        journal_.stopsThere = kill.plan.when == When::AfterBackground;
+        journal_.idlesThere = kill.plan.when == When::AfterIdle;
+        const int changes = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(changes, 0);
+        // A replaced file is renamed into place.
+        inotify_add_watch(changes, directory_.c_str(), IN_MOVED_TO);
+
         const pid_t child = fork();
         if (child < 0)
             std::abort();
         if (child == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            KeenPlayer(directory_, journal_, seed).play();
+            KeenPlayer(directory_, journal_, kill.seed).play();
         }
-        const auto isDue = [&] {
-            return journal_.actions >= moment.actions && journal_.launched && journal_.changes >= moment.changes;
-        };
-        while (!isDue() && waitpid(child, nullptr, WNOHANG) == 0)
-            std::this_thread::yield();
-        std::this_thread::sleep_for(moment.later);
+        bool armed = false;
+        int writes = 0;
+        std::size_t seen = 0;
+        const auto giveUpAt = std::chrono::steady_clock::now() + 120s;
+        bool ended = false;
+        bool stuck = false;
+        for (bool due = false; !due && !stuck;) {
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG | WUNTRACED) == child) {
+                ended = !WIFSTOPPED(status);
+                break;
+            }
+            pollfd watch{changes, POLLIN, 0};
+            poll(&watch, 1, armed ? 1 : 0);
+            std::array<char, 4096> events{};
+            for (ssize_t length = 0; (length = read(changes, events.data(), events.size())) > 0;) {
+                for (ssize_t at = 0; at < length;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+                    writes += armed ? 1 : 0;
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                }
+            }
+            const auto entries = journal_.written();
+            for (; seen < entries.size(); ++seen) {
+                const Entry& entry = entries[seen];
+                if (entry.scene == kill.scene && entry.act == kill.plan.act && !entry.finished && !armed) {
+                    armed = true;
+                    writes = 0;
+                    if (kill.plan.when == When::Soon) {
+                        std::this_thread::sleep_for(kill.later);
+                        due = true;
+                    }
+                }
+                due = due || (kill.plan.when == When::AfterIdle && armed && entry.act == Act::Idle && entry.finished);
+                // The plan went by without its moment.
+                due = due || entry.scene > kill.scene + 1;
+            }
+            due = due || (kill.plan.when == When::AtWrite && armed && writes >= kill.plan.writes);
+            stuck = std::chrono::steady_clock::now() > giveUpAt;
+            if (!armed)
+                std::this_thread::yield();
+        }
+        close(changes);
+        ASSERT_FALSE(ended) << "the player ended by itself";
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_FALSE(stuck) << "the player is stuck";
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        return journal_.launched;
+    }
+
+    static std::string describe(std::span<const Entry> entries) {
+        std::ostringstream text;
+        for (const Entry& entry : entries.last(std::min<std::size_t>(entries.size(), 12)))
+            text << ' ' << actNames.at(static_cast<std::size_t>(entry.act)) << (entry.finished ? "," : " begun,");
+        return text.str();
     }
 
     const std::string directory_ = makeTemporaryDirectory();
@@ -312,40 +799,29 @@ protected:
         mmap(nullptr, sizeof(Journal), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 };
 
-TEST_F(KilledWhilePlayingTest, NothingIsPaidTwiceOrLostButWhatWasNotWrittenYet) {
-    const long kills = setting("KILLS", 12);
+TEST_F(KilledWhilePlayingTest, TheDiskHoldsAMomentOfThePlaySinceItLastHadTimeToWrite) {
+    const long kills = setting("KILLS", static_cast<long>(2 * plans.size()));
     std::mt19937 random(static_cast<std::uint32_t>(setting("KILL_SEED", 1)));
-    std::uint64_t left = 0;
-    for (long kill = 1; kill <= kills; ++kill) {
-        ASSERT_TRUE(this->kill(pick(random), static_cast<std::uint32_t>(random())));
-        SCOPED_TRACE(testing::Message() << "kill " << kill << ", during " << journal_.scene.load());
-        if (kill > 1) {
-            EXPECT_EQ(journal_.balance(0), left) << "the launch paid or charged something";
-        }
+    Disk start;
+    for (long number = 0; number < kills; ++number) {
+        const Kill planned = pick(static_cast<std::size_t>(number), random);
+        ASSERT_NO_FATAL_FAILURE(kill(planned));
+        const auto entries = journal_.written();
+        SCOPED_TRACE(testing::Message() << "kill " << number + 1 << " in "
+                                        << sceneNames.at(static_cast<std::size_t>(planned.plan.scene))
+                                        << ", the last actions:" << describe(entries));
 
-        const auto stored = [&](const char* name) {
-            return rwfile::encryptDecrypt(engine::readWholeFile(directory_ + '\\' + name).value_or(""));
-        };
-        const auto record = playeroperations::parse(stored("player.json"));
-        left = record ? record->generalInfo.chip : PlayerGeneralInfo{}.chip;
-        const auto changesWith = [&](std::uint32_t from, std::uint32_t to) {
-            std::vector<std::uint32_t> found;
-            for (std::uint32_t change = from; change < to; ++change)
-                if (journal_.balance(change) == left)
-                    found.push_back(change);
-            return found;
-        };
-        const std::uint32_t durable = journal_.durable;
-        EXPECT_THAT(changesWith(durable, journal_.changes), testing::Not(testing::IsEmpty()))
-            << left << " chips on disk, which the player had not had since change " << durable << " was written";
-
-        EXPECT_FALSE(journal_.owedWhileIdle) << "a win or a reward was earned, and not paid when the writer was idle";
-
-        const std::uint32_t paid = journal_.paidForSavedGame;
-        if (paid < journal_.changes && stored("savedGame.json").size() > 100) {
-            EXPECT_THAT(changesWith(durable, paid), testing::Not(testing::IsEmpty()))
-                << "a won game that had been saved can be resumed, and its win is paid already";
-        }
+        Ledger ledger(start);
+        for (const Entry& entry : entries)
+            ledger.read(entry);
+        const auto read = readDisk(directory_);
+        ASSERT_TRUE(std::holds_alternative<Disk>(read)) << std::get<std::string>(read);
+        const Disk& disk = std::get<Disk>(read);
+        EXPECT_THAT(ledger.possible(), testing::Contains(disk.holding))
+            << "the disk holds no moment of the play since it last had the time to write everything; it had to hold "
+            << testing::PrintToString(ledger.durable()) << " at least, and the play had reached "
+            << testing::PrintToString(ledger.last());
+        start = disk;
     }
 }
 

@@ -22,6 +22,8 @@ public:
     /// Kills the game and deletes the files that it has stored.
     void uninstall();
 
+    /// For a test that drives the app through the engine's own frame loop.
+    AppDelegate& application() { return app_; }
     void enterBackground() { app_.enteredBackground(); }
     void comeBack();
     /// To the background and back.
