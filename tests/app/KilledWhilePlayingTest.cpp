@@ -8,6 +8,7 @@
 #include "host/common/AdEvents.h"
 #include "screens/reward/DailyRewardView.h"
 #include "screens/reward/DailyStreak.h"
+#include "support/StoredFiles.h"
 #include "support/TablePlay.h"
 #include "table/WinScreen.h"
 #include "ui/Navigation.h"
@@ -25,7 +26,6 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <span>
 #include <thread>
@@ -40,8 +40,6 @@ long setting(const char* variable, long fallback) {
     return text ? std::strtol(text, nullptr, 10) : fallback;
 }
 
-// What the files are, as a program that reads them would know it.
-constexpr std::array<unsigned char, 6> scrambleKey{0x5B, 0x20, 0x6E, 0x17, 0x49, 0x33};
 constexpr std::size_t longestTextWithoutData = 100;
 
 // What things pay and cost.
@@ -193,19 +191,6 @@ constexpr std::array<std::pair<GameType, const char*>, 4> statsMembers{{{GameTyp
                                                                         {GameType::Duel, "duelInfo"},
                                                                         {GameType::WinningDeal, "winningDealInfo"}}};
 
-std::optional<std::string> readRaw(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-std::string unscramble(std::string text) {
-    for (std::size_t index = 0; index < text.size(); ++index)
-        text[index] = static_cast<char>(static_cast<unsigned char>(text[index]) ^ scrambleKey[index % 6]);
-    return text;
-}
-
 std::uint32_t counter(const rapidjson::Value& stats, const char* name) {
     const auto member = stats.FindMember(name);
     return member != stats.MemberEnd() && member->value.IsUint() ? member->value.GetUint() : 0;
@@ -218,10 +203,10 @@ std::variant<Disk, std::string> readDisk(const std::string& directory) {
         if (entry.path().extension() == ".unreadable")
             return "the game found a damaged file and set it aside: " + entry.path().filename().string();
 
-    if (const auto profile = readRaw(directory + "\\player.json");
+    if (const auto profile = stored::readScrambled(directory + stored::profileName);
         profile && profile->size() > longestTextWithoutData) {
         rapidjson::Document document;
-        document.Parse(unscramble(*profile).c_str());
+        document.Parse(profile->c_str());
         if (document.HasParseError() || !document.IsObject() || !document.HasMember("generalInfo") ||
             !document["generalInfo"].HasMember("chip") || !document["generalInfo"]["chip"].IsUint64())
             return std::string("the profile is not whole");
@@ -235,16 +220,17 @@ std::variant<Disk, std::string> readDisk(const std::string& directory) {
         }
     }
 
-    if (const auto saved = readRaw(directory + "\\savedGame.json"); saved && saved->size() > longestTextWithoutData) {
+    if (const auto saved = stored::readScrambled(directory + stored::savedGameName);
+        saved && saved->size() > longestTextWithoutData) {
         rapidjson::Document document;
-        document.Parse(unscramble(*saved).c_str());
+        document.Parse(saved->c_str());
         if (document.HasParseError() || !document.IsObject() || !document.HasMember("cardManager") ||
             !document["cardManager"].IsObject())
             return std::string("the saved game is not whole");
         disk.holding.gameSaved = true;
     }
 
-    if (const auto defaults = readRaw(directory + "defaults.json")) {
+    if (const auto defaults = stored::readRaw(directory + stored::defaultsName)) {
         rapidjson::Document document;
         document.Parse(defaults->c_str());
         if (document.HasParseError() || !document.IsObject())
