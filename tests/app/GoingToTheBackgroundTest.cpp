@@ -8,7 +8,6 @@
 #include "ui/newgame.h"
 
 #include <SDL.h>
-#include <rapidjson/document.h>
 
 namespace solitaire {
 namespace {
@@ -47,13 +46,14 @@ TEST_F(GoingToTheBackgroundTest, EverythingSavedIsOnDiskWhenTheCallReturns) {
     minimise();
 
     const auto profile = parsed(stored::readScrambled(dataDirectory() + stored::profileName));
-    ASSERT_TRUE(profile.IsObject() && profile.HasMember("generalInfo") && profile.HasMember("singleInfo"))
-        << "the profile is not on disk";
-    EXPECT_EQ(profile["generalInfo"]["chip"].GetUint64(), 450U);
-    EXPECT_EQ(profile["singleInfo"]["matchPlayed"].GetUint(), 1U);
+    const rapidjson::Value* general = stored::member(profile, "generalInfo");
+    const rapidjson::Value* stats = stored::member(profile, "singleInfo");
+    ASSERT_TRUE(general && stats) << "the profile is not on disk";
+    EXPECT_EQ(stored::member(*general, "chip")->GetUint64(), 450U);
+    EXPECT_EQ(stored::member(*stats, "matchPlayed")->GetUint(), 1U);
     const auto game = parsed(stored::readScrambled(dataDirectory() + stored::savedGameName));
-    ASSERT_TRUE(game.IsObject() && game.HasMember("cardManager")) << "the game under way is not saved";
-    EXPECT_EQ(game["gameType"].GetInt(), 0);
+    ASSERT_TRUE(stored::member(game, "cardManager")) << "the game under way is not saved";
+    EXPECT_EQ(stored::member(game, "gameType")->GetInt(), 0);
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 
 #include <SDL.h>
 #include <poll.h>
-#include <rapidjson/document.h>
 #include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -192,52 +191,65 @@ constexpr std::array<std::pair<GameType, const char*>, 4> statsMembers{{{GameTyp
                                                                         {GameType::WinningDeal, "winningDealInfo"}}};
 
 std::uint32_t counter(const rapidjson::Value& stats, const char* name) {
-    const auto member = stats.FindMember(name);
-    return member != stats.MemberEnd() && member->value.IsUint() ? member->value.GetUint() : 0;
+    const rapidjson::Value* value = stored::member(stats, name);
+    return value && value->IsUint() ? value->GetUint() : 0;
+}
+
+using Problem = std::string;
+
+std::optional<Problem> readProfile(const std::string& directory, Disk& disk) {
+    const auto profile = stored::readScrambled(directory + stored::profileName);
+    if (!profile || profile->size() <= longestTextWithoutData)
+        return std::nullopt;
+    rapidjson::Document document;
+    document.Parse(profile->c_str());
+    const rapidjson::Value* general = stored::member(document, "generalInfo");
+    const rapidjson::Value* chips = general ? stored::member(*general, "chip") : nullptr;
+    if (document.HasParseError() || !chips || !chips->IsUint64())
+        return "the profile is not whole";
+    disk.holding.chips = chips->GetUint64();
+    for (const auto& [type, name] : statsMembers)
+        if (const rapidjson::Value* stats = stored::member(document, name))
+            disk.best[type] = {counter(*stats, "matchWon"), counter(*stats, "bestScore"), counter(*stats, "bestTime"),
+                               counter(*stats, "bestMove")};
+    return std::nullopt;
+}
+
+std::optional<Problem> readSavedGame(const std::string& directory, Disk& disk) {
+    const auto saved = stored::readScrambled(directory + stored::savedGameName);
+    if (!saved || saved->size() <= longestTextWithoutData)
+        return std::nullopt;
+    rapidjson::Document document;
+    document.Parse(saved->c_str());
+    const rapidjson::Value* board = stored::member(document, "cardManager");
+    if (document.HasParseError() || !board || !board->IsObject())
+        return "the saved game is not whole";
+    disk.holding.gameSaved = true;
+    return std::nullopt;
+}
+
+std::optional<Problem> readStreak(const std::string& directory, Disk& disk) {
+    const auto defaults = stored::readRaw(directory + stored::defaultsName);
+    if (!defaults)
+        return std::nullopt;
+    rapidjson::Document document;
+    document.Parse(defaults->c_str());
+    if (document.HasParseError() || !document.IsObject())
+        return "the user defaults are not whole";
+    if (const rapidjson::Value* streak = stored::member(document, "ConsecutiveDayCount"); streak && streak->IsInt())
+        disk.holding.streak = streak->GetInt();
+    return std::nullopt;
 }
 
 /// The files as a new process finds them; the problem if one is not whole.
-std::variant<Disk, std::string> readDisk(const std::string& directory) {
-    Disk disk;
+std::variant<Disk, Problem> readDisk(const std::string& directory) {
     for (const auto& entry : std::filesystem::directory_iterator(directory))
         if (entry.path().extension() == ".unreadable")
             return "the game found a damaged file and set it aside: " + entry.path().filename().string();
-
-    if (const auto profile = stored::readScrambled(directory + stored::profileName);
-        profile && profile->size() > longestTextWithoutData) {
-        rapidjson::Document document;
-        document.Parse(profile->c_str());
-        if (document.HasParseError() || !document.IsObject() || !document.HasMember("generalInfo") ||
-            !document["generalInfo"].HasMember("chip") || !document["generalInfo"]["chip"].IsUint64())
-            return std::string("the profile is not whole");
-        disk.holding.chips = document["generalInfo"]["chip"].GetUint64();
-        for (const auto& [type, name] : statsMembers) {
-            if (!document.HasMember(name) || !document[name].IsObject())
-                continue;
-            const rapidjson::Value& stats = document[name];
-            disk.best[type] = {counter(stats, "matchWon"), counter(stats, "bestScore"), counter(stats, "bestTime"),
-                               counter(stats, "bestMove")};
-        }
-    }
-
-    if (const auto saved = stored::readScrambled(directory + stored::savedGameName);
-        saved && saved->size() > longestTextWithoutData) {
-        rapidjson::Document document;
-        document.Parse(saved->c_str());
-        if (document.HasParseError() || !document.IsObject() || !document.HasMember("cardManager") ||
-            !document["cardManager"].IsObject())
-            return std::string("the saved game is not whole");
-        disk.holding.gameSaved = true;
-    }
-
-    if (const auto defaults = stored::readRaw(directory + stored::defaultsName)) {
-        rapidjson::Document document;
-        document.Parse(defaults->c_str());
-        if (document.HasParseError() || !document.IsObject())
-            return std::string("the user defaults are not whole");
-        if (document.HasMember("ConsecutiveDayCount") && document["ConsecutiveDayCount"].IsInt())
-            disk.holding.streak = document["ConsecutiveDayCount"].GetInt();
-    }
+    Disk disk;
+    for (const auto read : {readProfile, readSavedGame, readStreak})
+        if (auto problem = read(directory, disk))
+            return *std::move(problem);
     return disk;
 }
 
@@ -356,7 +368,7 @@ private:
 
 // The player
 
-constexpr auto idleTime = 600ms;
+constexpr auto idleTime = 1s;
 constexpr int dailyRewardFirstContact = 30'000'000;
 
 /// Plays the scenes of its seed, and says what it does, until it is killed.
@@ -407,8 +419,8 @@ private:
     }
 
     void frames(float seconds) {
-        for (float left = seconds; left > 0; left -= Director::frameInterval)
-            step();
+        if (seconds > 0)
+            advance(seconds);
     }
 
     void idle() {
@@ -658,7 +670,7 @@ struct Plan {
     int writes = 0;
 };
 
-/// Each of these has found a fault once.
+/// The first five aim at the moments where a payment is most easily lost or doubled; the rest vary the scene.
 constexpr std::array plans{
     // The saved game goes before the win is paid, and the writer keeps that order.
     Plan{Scene::WonDrawOne, Act::Win, When::AtWrite, 1},
@@ -681,19 +693,87 @@ constexpr std::array plans{
     Plan{Scene::DailyReward, Act::DailyReward, When::Soon},
 };
 
+struct Kill {
+    Plan plan;
+    std::uint32_t seed;
+    std::uint32_t scene; ///< the plan's scene comes after this many others
+    std::chrono::microseconds later;
+};
+
+/// What the killer has seen of a player: its journal, and the files replaced since the planned action began.
+class Watch {
+public:
+    Watch(const Kill& kill, const std::string& directory)
+        : kill_(kill), changes_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // A replaced file is renamed into place.
+        if (changes_ >= 0)
+            inotify_add_watch(changes_, directory.c_str(), IN_MOVED_TO);
+    }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+    ~Watch() {
+        if (changes_ >= 0)
+            close(changes_);
+    }
+
+    bool isWatching() const { return changes_ >= 0; }
+
+    bool isDue(const Journal& journal) {
+        pollfd changed{changes_, POLLIN, 0};
+        poll(&changed, 1, armed_ ? 1 : 0);
+        countWrites();
+        const bool due =
+            readJournal(journal) || (kill_.plan.when == When::AtWrite && armed_ && writes_ >= kill_.plan.writes);
+        if (!armed_)
+            std::this_thread::yield();
+        return due;
+    }
+
+private:
+    void countWrites() {
+        std::array<char, 4096> events{};
+        for (ssize_t length = 0; (length = read(changes_, events.data(), events.size())) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+                writes_ += armed_ ? 1 : 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    bool readJournal(const Journal& journal) {
+        bool due = false;
+        const auto entries = journal.written();
+        for (; seen_ < entries.size(); ++seen_) {
+            const Entry& entry = entries[seen_];
+            if (!armed_ && entry.scene == kill_.scene && entry.act == kill_.plan.act && !entry.finished) {
+                armed_ = true;
+                writes_ = 0;
+                if (kill_.plan.when == When::Soon) {
+                    std::this_thread::sleep_for(kill_.later);
+                    due = true;
+                }
+            }
+            due = due || (kill_.plan.when == When::AfterIdle && armed_ && entry.act == Act::Idle && entry.finished);
+            // The plan went by without its moment.
+            due = due || entry.scene > kill_.scene + 1;
+        }
+        return due;
+    }
+
+    const Kill& kill_;
+    const int changes_;
+    bool armed_ = false;
+    int writes_ = 0;
+    std::size_t seen_ = 0;
+};
+
 class KilledWhilePlayingTest : public testing::Test {
 protected:
     ~KilledWhilePlayingTest() override {
         munmap(&journal_, sizeof journal_);
         std::filesystem::remove_all(directory_);
     }
-
-    struct Kill {
-        Plan plan;
-        std::uint32_t seed;
-        std::uint32_t scene; ///< the plan's scene comes after this many others
-        std::chrono::microseconds later;
-    };
 
     static Kill pick(std::size_t number, std::mt19937& random) {
         constexpr std::uint32_t mostScenesBefore = 3;
@@ -704,17 +784,35 @@ protected:
 
     /// Starts a player and kills it as planned.
     void kill(const Kill& kill) {
+        Watch watch(kill, directory_);
+        ASSERT_TRUE(watch.isWatching());
+        const pid_t child = startPlayer(kill);
+        const auto giveUpAt = std::chrono::steady_clock::now() + 120s;
+        bool ended = false;
+        bool stuck = false;
+        while (!watch.isDue(journal_) && !stuck) {
+            // A player that stops itself is due too.
+            if (int status = 0; waitpid(child, &status, WNOHANG | WUNTRACED) == child) {
+                ended = !WIFSTOPPED(status);
+                break;
+            }
+            stuck = std::chrono::steady_clock::now() > giveUpAt;
+        }
+        ASSERT_FALSE(ended) << "the player ended by itself";
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_FALSE(stuck) << "the player is stuck";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    pid_t startPlayer(const Kill& kill) {
         journal_.clear();
         journal_.aimScene = kill.scene;
         journal_.aimKind = kill.plan.scene;
         journal_.aimAct = kill.plan.act;
         journal_.stopsThere = kill.plan.when == When::AfterBackground;
         journal_.idlesThere = kill.plan.when == When::AfterIdle;
-        const int changes = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        ASSERT_GE(changes, 0);
-        // A replaced file is renamed into place.
-        inotify_add_watch(changes, directory_.c_str(), IN_MOVED_TO);
-
         const pid_t child = fork();
         if (child < 0)
             std::abort();
@@ -722,55 +820,7 @@ protected:
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             KeenPlayer(directory_, journal_, kill.seed).play();
         }
-        bool armed = false;
-        int writes = 0;
-        std::size_t seen = 0;
-        const auto giveUpAt = std::chrono::steady_clock::now() + 120s;
-        bool ended = false;
-        bool stuck = false;
-        for (bool due = false; !due && !stuck;) {
-            int status = 0;
-            if (waitpid(child, &status, WNOHANG | WUNTRACED) == child) {
-                ended = !WIFSTOPPED(status);
-                break;
-            }
-            pollfd watch{changes, POLLIN, 0};
-            poll(&watch, 1, armed ? 1 : 0);
-            std::array<char, 4096> events{};
-            for (ssize_t length = 0; (length = read(changes, events.data(), events.size())) > 0;) {
-                for (ssize_t at = 0; at < length;) {
-                    const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
-                    writes += armed ? 1 : 0;
-                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-                }
-            }
-            const auto entries = journal_.written();
-            for (; seen < entries.size(); ++seen) {
-                const Entry& entry = entries[seen];
-                if (entry.scene == kill.scene && entry.act == kill.plan.act && !entry.finished && !armed) {
-                    armed = true;
-                    writes = 0;
-                    if (kill.plan.when == When::Soon) {
-                        std::this_thread::sleep_for(kill.later);
-                        due = true;
-                    }
-                }
-                due = due || (kill.plan.when == When::AfterIdle && armed && entry.act == Act::Idle && entry.finished);
-                // The plan went by without its moment.
-                due = due || entry.scene > kill.scene + 1;
-            }
-            due = due || (kill.plan.when == When::AtWrite && armed && writes >= kill.plan.writes);
-            stuck = std::chrono::steady_clock::now() > giveUpAt;
-            if (!armed)
-                std::this_thread::yield();
-        }
-        close(changes);
-        ASSERT_FALSE(ended) << "the player ended by itself";
-        ::kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_FALSE(stuck) << "the player is stuck";
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        return child;
     }
 
     static std::string describe(std::span<const Entry> entries) {

@@ -2,6 +2,8 @@
 // that a test learns nothing from the code that wrote them.
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +40,14 @@ inline std::optional<std::string> readScrambled(const std::string& path) {
     if (text)
         *text = unscramble(std::move(*text));
     return text;
+}
+
+/// Null when there is no such member, or the value is no object.
+inline const rapidjson::Value* member(const rapidjson::Value& object, const char* name) {
+    if (!object.IsObject())
+        return nullptr;
+    const auto found = object.FindMember(name);
+    return found == object.MemberEnd() ? nullptr : &found->value;
 }
 
 } // namespace solitaire::stored
