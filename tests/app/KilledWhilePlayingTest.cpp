@@ -312,7 +312,7 @@ private:
     }
 
     /// A classic win takes its game off the disk before it pays: a kill in between may lose the win, but can never
-    /// leave it to be won again. The streak moves on before the reward, for the same reason.
+    /// leave it to be won again.
     std::vector<Step> winSteps(GameType type, int records) const {
         std::vector<Step> steps;
         if (isClassic(type))
@@ -341,6 +341,7 @@ private:
             if (!entry.yes)
                 return {};
             return {Step::save(false)};
+        // The streak moves on before the reward, so that a kill in between cannot offer it again.
         case Act::DailyReward: return {Step::streakOn(), Step::pay(dailyReward(moments_.back().streak))};
         default: return {};
         }
