@@ -207,7 +207,8 @@ TEST_F(TextFieldTest, ACharacterTypedInPiecesFillsOnePlaceAndGoesWithOneBackspac
         field.setPosition({270, 480});
         tap(field);
         // As a keyboard types it, one code point at a time, into room for four.
-        for (std::string_view rest = "ab" + character + "cd"; !rest.empty();) {
+        const std::string typed = "ab" + character + "cd";
+        for (std::string_view rest = typed; !rest.empty();) {
             const std::string_view code = utf8::firstCharacters(rest, 1);
             type(code);
             rest.remove_prefix(code.size());
