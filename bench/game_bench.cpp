@@ -1,4 +1,5 @@
-// Holds the whole game against its targets at 540 x 960, with a bare window measured in the same run.
+// Holds the whole game against its targets at 540 x 960 and at a tall phone's 1080 x 2340, each beside a bare window of
+// that size measured in the same run.
 
 #include "engine/render/Renderer.h"
 #include "host/Process.h"
@@ -7,6 +8,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace solitaire {
@@ -20,6 +23,20 @@ constexpr int launchesSampled = 9;
 constexpr int tapsSampled = 21;
 constexpr int savesSampled = 100;
 constexpr int pictureBackground = 12;
+constexpr int earlyGames = 26;
+constexpr int lateGames = 208;
+
+/// The frames of a small window may cost up to twice the bare window's; a phone's pixels must cost no more than it.
+struct Screen {
+    PixelSize size;
+    double frameLimit;
+};
+
+constexpr std::array screens{Screen{{540, 960}, 2}, Screen{{1080, 2340}, 1}};
+
+std::string sizeName(PixelSize size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
 
 struct Bare {
     double launch;
@@ -39,29 +56,33 @@ double launchTime(const std::vector<std::string>& command) {
     });
 }
 
-Bare measureBareWindow() {
-    const auto figure = [](std::string_view name) {
-        return median(3, [name] {
-            Process window({BARE_WINDOW});
+Bare measureBareWindow(PixelSize size) {
+    const std::vector<std::string> command{BARE_WINDOW, sizeName(size)};
+    const auto figure = [&command](std::string_view name) {
+        return median(3, [&command, name] {
+            Process window(command);
             window.waitForExit();
             return std::stod(window.lines(name).at(0));
         });
     };
-    const Bare bare{launchTime({BARE_WINDOW}), figure("frame: "), figure("peak: ")};
-    std::printf("bare window: %.2f ms a frame, %.0f ms to its first frame, %.0f MB\n\n", bare.frame, bare.launch,
-                bare.peak);
+    const Bare bare{launchTime(command), figure("frame: "), figure("peak: ")};
+    std::printf("\nat %d x %d, the bare window: %.2f ms a frame, %.0f ms to its first frame, %.0f MB\n\n", size.width,
+                size.height, bare.frame, bare.launch, bare.peak);
     return bare;
 }
 
 class Bench : public GameHarness {
 public:
     /// The data lives on the disk of the build, as a player's does: a temporary folder may be kept in memory.
-    explicit Bench(const Bare& bare) : GameHarness(BENCH_DATA_PARENT), bare_(bare) {}
+    Bench(const Screen& screen, const Bare& bare)
+        : GameHarness(BENCH_DATA_PARENT), frameLimit_(screen.frameLimit), bare_(bare) {
+        frameSize = screen.size;
+    }
 
     void measureLaunch() {
         report("launch to first frame",
-               launchTime({PROGRAM, "--verbose", "--size", "540x960", "--data-dir", dataDirectory()}), 2 * bare_.launch,
-               "ms");
+               launchTime({PROGRAM, "--verbose", "--size", sizeName(frameSize), "--data-dir", dataDirectory()}),
+               2 * bare_.launch, "ms");
     }
 
     void measureFrames() {
@@ -100,16 +121,21 @@ public:
         report("a save of the profile, on the main thread: worst", time.worst, 1, "ms");
     }
 
+    /// The resident size swings by a picture's pixels from one moment to the next, as those of a table just left
+    /// are given back or not, so the peaks of two stretches of games are compared: they hold the same swings.
     void measureMemory() {
-        const auto playGames = [this](int count) {
+        const auto peakOver = [this](int count) {
+            if (!measure::restartPeak())
+                std::printf("the peak of a stretch cannot be measured here\n");
             for (int game = 0; game < count; ++game)
                 playOneGame(game);
-            return measure::residentMegabytes();
+            return measure::peakMegabytes();
         };
-        const double early = playGames(26);
-        const double late = playGames(208);
-        report("peak memory above the bare window", measure::peakMegabytes() - bare_.peak, 60, "MB");
-        report("growth over 208 further games", late - early, 2, "MB");
+        const double before = measure::peakMegabytes();
+        const double early = peakOver(earlyGames);
+        const double late = peakOver(lateGames);
+        report("peak memory above the bare window", std::max({before, early, late}) - bare_.peak, 60, "MB");
+        report("growth of the peak over " + std::to_string(lateGames) + " further games", late - early, 2, "MB");
     }
 
 private:
@@ -130,7 +156,7 @@ private:
                 director().renderer().record(&root());
             });
         });
-        report(scene + ": a frame", whole, 2 * bare_.frame, "ms");
+        report(scene + ": a frame", whole, frameLimit_ * bare_.frame, "ms");
         report(scene + ": update and batching", own, 0.5, "ms");
         report(scene + ": draw calls", static_cast<double>(drawCalls), 30, "");
     }
@@ -173,6 +199,7 @@ private:
         clearLog();
     }
 
+    double frameLimit_;
     Bare bare_;
 };
 
@@ -182,10 +209,15 @@ private:
 int main() {
     // Every window of the run draws into memory, so no display or compositor has a say.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    solitaire::Bench bench(solitaire::measureBareWindow());
-    bench.measureLaunch();
-    bench.measureFrames();
-    bench.measureTaps();
-    bench.measureSaves();
-    bench.measureMemory();
+    for (const solitaire::Screen& screen : solitaire::screens) {
+        solitaire::Bench bench(screen, solitaire::measureBareWindow(screen.size));
+        bench.measureLaunch();
+        bench.measureFrames();
+        // What the screen's size does not change is measured once.
+        if (&screen == &solitaire::screens.front()) {
+            bench.measureTaps();
+            bench.measureSaves();
+            bench.measureMemory();
+        }
+    }
 }

@@ -51,4 +51,12 @@ inline double peakMegabytes() {
     return statusMegabytes("VmHWM:");
 }
 
+/// Starts the peak again from the resident size of now. False where the kernel does not allow it.
+inline bool restartPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.close();
+    return static_cast<bool>(clear);
+}
+
 } // namespace measure
