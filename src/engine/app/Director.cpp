@@ -100,6 +100,11 @@ void Director::step(float seconds) {
     destroyRetiredNodes();
 }
 
+void Director::startAnimation() {
+    animating_ = true;
+    renderer().forgetStill();
+}
+
 void Director::draw() {
     renderer().record(scene_.get(), overlay_.get());
     renderer().submit();

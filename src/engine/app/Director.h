@@ -45,7 +45,8 @@ public:
     void setOverlay(std::shared_ptr<Node> overlay);
     Node* overlay() const { return overlay_.get(); }
 
-    void startAnimation() { animating_ = true; }
+    /// Back from the background, where the GL context may have been lost.
+    void startAnimation();
     void stopAnimation() { animating_ = false; }
     bool isAnimating() const { return animating_; }
 

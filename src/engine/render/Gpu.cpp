@@ -40,13 +40,15 @@ constexpr const char* texturedColor = "v_color * texture2D(u_texture, v_texCoord
 // Leaning towards the larger mipmap keeps small text and icons crisp.
 constexpr const char* mipmappedColor = "v_color * texture2D(u_texture, v_texCoord, -0.7)";
 
-/// A texture and a stencil to draw into, bound for as long as it lives.
+/// A texture and a stencil to draw into, bound for as long as it lives. The texture is its own unless it is given one.
 class OffscreenTarget {
 public:
-    explicit OffscreenTarget(PixelSize size) {
-        glGenTextures(1, &color_);
-        glBindTexture(GL_TEXTURE_2D, color_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    explicit OffscreenTarget(PixelSize size, GLuint color = 0) : color_(color), ownsColor_(color == 0) {
+        if (ownsColor_) {
+            glGenTextures(1, &color_);
+            glBindTexture(GL_TEXTURE_2D, color_);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
         glGenRenderbuffers(1, &stencil_);
         glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.width, size.height);
@@ -63,11 +65,13 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteRenderbuffers(1, &stencil_);
-        glDeleteTextures(1, &color_);
+        if (ownsColor_)
+            glDeleteTextures(1, &color_);
     }
 
 private:
     GLuint color_ = 0;
+    bool ownsColor_;
     GLuint stencil_ = 0;
     GLuint framebuffer_ = 0;
 };
@@ -122,6 +126,11 @@ Image Gpu::drawToImage(const Pass& pass, std::span<const Batch> batches) {
     const OffscreenTarget target(pass.size);
     draw(pass, batches);
     return readPixels(pass.size);
+}
+
+void Gpu::drawInto(Texture& texture, const Pass& pass, std::span<const Batch> batches) {
+    const OffscreenTarget target(pass.size, texture.name());
+    draw(pass, batches);
 }
 
 Image Gpu::readPixels(PixelSize size) {

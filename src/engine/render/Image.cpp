@@ -75,6 +75,10 @@ Image Image::halved() const {
     return smaller;
 }
 
+bool Image::isOpaque() const {
+    return std::ranges::all_of(pixels_, [](Color pixel) { return pixel.a == 255; });
+}
+
 void Image::flipVertically() {
     for (int top = 0, bottom = size_.height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(&at(0, top), &at(0, top) + size_.width, &at(0, bottom));

@@ -24,6 +24,8 @@ public:
     bool savePng(const std::string& path) const;
 
     PixelSize size() const { return size_; }
+    /// No pixel lets anything through.
+    bool isOpaque() const;
     Color& at(int x, int y) { return pixels_[y * size_.width + x]; }
     Color at(int x, int y) const { return pixels_[y * size_.width + x]; }
     const std::vector<Color>& pixels() const { return pixels_; }

@@ -8,8 +8,10 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -49,6 +51,15 @@ Vec2 miter(Vec2 before, Vec2 corner, Vec2 after) {
     return (a + b) * (1 / std::max(1 + a.x * b.x + a.y * b.y, 0.25f));
 }
 
+bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
+}
+
+/// A picture of a program's own may move by the clock alone.
+bool mayBeKept(const Batch& batch) {
+    return !batch.material.shader || batch.material.shader->traits.steady;
+}
+
 } // namespace
 
 void Renderer::begin(const Gpu::Pass& pass, float pixelsPerPoint, bool flat) {
@@ -57,6 +68,8 @@ void Renderer::begin(const Gpu::Pass& pass, float pixelsPerPoint, bool flat) {
     flat_ = flat;
     transform_ = {};
     batches_.clear();
+    toWindow_ = false;
+    stillAsked_ = false;
 }
 
 void Renderer::record(const Scene* scene, const Node* overlay) {
@@ -64,14 +77,71 @@ void Renderer::record(const Scene* scene, const Node* overlay) {
     const bool atRest = std::abs(moved.x) + std::abs(moved.y) + std::abs(moved.z) < negligible;
     begin({director().frameSize(), cameraProjection(visibleSize(), atRest ? Vec3{} : moved), emptyWindow},
           director().pixelsPerPoint(), atRest);
+    toWindow_ = true;
     if (scene)
         scene->visit(*this, white);
     if (overlay)
         overlay->visit(*this, white);
+    // Nothing asks for the picture any more, so its memory goes back.
+    if (!stillAsked_)
+        forgetStill();
 }
 
 void Renderer::submit() {
+    if (still_.picture && !still_.drawn) {
+        gpu_.drawInto(*still_.picture, {pass_.size, pass_.projection, still_.background}, still_.batches);
+        still_.drawn = true;
+    }
     gpu_.draw(pass_, batches_.batches());
+}
+
+std::size_t Renderer::triangles() const {
+    std::size_t vertices = 0;
+    for (const Batch& batch : batches_.batches())
+        vertices += batch.vertices.size();
+    return vertices / 3;
+}
+
+void Renderer::keepStill() {
+    if (stillAsked_ || !toWindow_)
+        return;
+    stillAsked_ = true;
+    const std::span<const Batch> behind = batches_.batches();
+    if (!flat_ || clipDepth_ > 0 || behind.empty() || !std::ranges::all_of(behind, mayBeKept)) {
+        forgetStill();
+        return;
+    }
+    if (!holdsStill(behind)) {
+        rememberStill(behind);
+        return;
+    }
+    if (!still_.picture || still_.picture->size() != pass_.size) {
+        still_.picture = std::make_shared<Texture>(pass_.size);
+        still_.drawn = false;
+    }
+    batches_.clear();
+    // What is drawn into a texture lies in it bottom row first.
+    constexpr Rect upright{0, 1, 1, -1};
+    addQuad(materialWith(still_.picture.get()), {}, Rect::of(pass_.size.toSize() * (1 / pixelsPerPoint_)), upright,
+            white);
+}
+
+bool Renderer::holdsStill(std::span<const Batch> behind) const {
+    return still_.background == pass_.background &&
+           std::ranges::equal(behind, still_.batches, [](const Batch& a, const Batch& b) {
+               return a.material == b.material && sameVertices(a.vertices, b.vertices);
+           });
+}
+
+void Renderer::rememberStill(std::span<const Batch> behind) {
+    still_.batches.resize(behind.size());
+    for (std::size_t i = 0; i < behind.size(); ++i) {
+        still_.batches[i].material = behind[i].material;
+        still_.batches[i].bounds = behind[i].bounds;
+        still_.batches[i].vertices.assign(behind[i].vertices.begin(), behind[i].vertices.end());
+    }
+    still_.background = pass_.background;
+    still_.drawn = false;
 }
 
 Image Renderer::capture(const Node& node) {
@@ -106,6 +176,9 @@ void Renderer::drawImage(Texture& texture, Rect source, Rect target, Color tint,
         material.shader = shader;
         material.frame = texCoords;
     }
+    // A picture that fills the window leaves nothing behind it to be seen.
+    if (tint.a == 255 && (!shader || shader->traits.keepsOpacity) && coversView(target) && texture.isOpaque())
+        batches_.clear();
     if (const auto snapped = snappedToPixels(target, source.size()))
         addQuad(material, {}, *snapped, texCoords, tint);
     else
@@ -140,7 +213,11 @@ void Renderer::fillRect(Rect rect, Color color) {
 }
 
 bool Renderer::hidesEverything(Rect rect, Color color) const {
-    if (color.a < 255 || clipDepth_ > 0 || !flat_ || !transform_.isUpright())
+    return color.a == 255 && coversView(rect);
+}
+
+bool Renderer::coversView(Rect rect) const {
+    if (clipDepth_ > 0 || !flat_ || !transform_.isUpright())
         return false;
     const Rect shown = transform_.apply(rect);
     const Size view = pass_.size.toSize() * (1 / pixelsPerPoint_);

@@ -4,6 +4,8 @@
 #include "engine/render/Gpu.h"
 #include "engine/scene/Transform.h"
 
+#include <memory>
+
 namespace engine {
 
 class DrawNode;
@@ -18,6 +20,8 @@ public:
     void record(const Scene* scene, const Node* overlay = nullptr);
     void submit();
     std::size_t drawCalls() const { return batches_.batches().size(); }
+    /// In the frame recorded last; a quad is two.
+    std::size_t triangles() const;
     /// Draws a node's content box with its children, unscaled and unturned, into an image.
     Image capture(const Node& node);
 
@@ -36,11 +40,30 @@ public:
     void pushClip(const DrawNode& stencil);
     void popClip(const DrawNode& stencil);
 
+    /// What has been drawn so far in this frame is shown from a picture kept on the GPU if it is as it was in the last
+    /// frame. Only the first call of a frame counts.
+    void keepStill();
+    /// The picture must be made again, as after a loss of the GL context.
+    void forgetStill() { still_ = {}; }
+
 private:
+    /// What lay behind the moving part of the last frame, and the picture of it.
+    struct Still {
+        std::vector<Batch> batches;
+        Color background;
+        std::shared_ptr<Texture> picture; ///< Null until the batches have stayed the same for a frame.
+        bool drawn = false;
+    };
+
+    bool holdsStill(std::span<const Batch> behind) const;
+    void rememberStill(std::span<const Batch> behind);
+
     void begin(const Gpu::Pass& pass, float pixelsPerPoint, bool flat);
     void addQuad(const Material& material, const Transform& transform, Rect rect, Rect texCoords, Color color);
     std::optional<Rect> snappedToPixels(Rect target, Size sourcePixels) const;
     bool hidesEverything(Rect rect, Color color) const;
+    /// Whether the rectangle of the node being drawn covers the whole window.
+    bool coversView(Rect rect) const;
     Material materialWith(Texture* texture) const;
 
     Gpu gpu_;
@@ -53,6 +76,10 @@ private:
     int clipDepth_ = 0;
     Material::Stencil stencil_ = Material::Stencil::Test;
     std::vector<Vertex> scratch_;
+    /// Whether this frame goes to the window, and has come upon a `keepStill`.
+    bool toWindow_ = false;
+    bool stillAsked_ = false;
+    Still still_;
 };
 
 } // namespace engine

@@ -27,6 +27,12 @@ public:
     std::string vertexFile;
     std::string fragmentFile;
     std::vector<Uniform> uniforms;
+    /// What the renderer may take for granted.
+    struct Traits {
+        bool steady = false;       ///< It changes only with its uniforms, not with the clock, so it can be kept.
+        bool keepsOpacity = false; ///< An opaque texture stays opaque, and hides what lies behind it.
+    };
+    Traits traits;
 };
 
 } // namespace engine

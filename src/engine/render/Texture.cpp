@@ -50,6 +50,13 @@ std::vector<Image> decodeOnThisThread(const std::string& path, Texture::Filter f
     return levels;
 }
 
+void setSampling(bool mipmapped) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 /// Without a window, most pictures are never needed, and a mipmap only when one is drawn.
 std::future<std::vector<Image>> startDecoding(const std::string& path, Texture::Filter filter) {
     return SDL_GL_GetCurrentContext() ? std::async(std::launch::async, decodeOnThisThread, path, filter)
@@ -58,9 +65,11 @@ std::future<std::vector<Image>> startDecoding(const std::string& path, Texture::
 
 } // namespace
 
-Texture::Texture(Image image) : size_(image.size()) {
+Texture::Texture(Image image) : size_(image.size()), opaque_(image.isOpaque()) {
     levels_.push_back(std::move(image));
 }
+
+Texture::Texture(PixelSize blank) : size_(blank), blank_(true) {}
 
 Texture::Texture(const std::string& path, Filter filter)
     : path_(path), filter_(filter), decoding_(startDecoding(path, filter)) {}
@@ -89,24 +98,41 @@ PixelSize Texture::size() {
     return size_;
 }
 
+bool Texture::isOpaque() {
+    awaitDecoding();
+    return opaque_;
+}
+
 void Texture::awaitDecoding() {
     if (!decoding_.valid())
         return;
     levels_ = decoding_.get();
-    if (!levels_.empty())
+    if (!levels_.empty()) {
         size_ = levels_.front().size();
-    else
+        opaque_ = levels_.front().isOpaque();
+    } else
         logMissing("image", path_);
 }
 
 void Texture::bind() {
+    glBindTexture(GL_TEXTURE_2D, name());
+}
+
+unsigned Texture::name() {
     if (name_ == 0)
         upload();
-    glBindTexture(GL_TEXTURE_2D, name_);
+    return name_;
 }
 
 void Texture::upload() {
     awaitDecoding();
+    if (blank_) {
+        glGenTextures(1, &name_);
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size_.width, size_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        setSampling(false);
+        return;
+    }
     if (levels_.empty())
         levels_.emplace_back(PixelSize{1, 1});
     if (wantsMipmaps(levels_, filter_))
@@ -121,10 +147,7 @@ void Texture::upload() {
                      GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     }
     levels_.clear();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setSampling(mipmapped);
 }
 
 } // namespace engine

@@ -17,6 +17,8 @@ public:
     };
 
     explicit Texture(Image image);
+    /// One to draw into, whose pixels are undefined until then.
+    explicit Texture(PixelSize blank);
     /// Decodes the file on another thread, or on demand while there is no window; whoever needs the pixels waits.
     Texture(const std::string& path, Filter filter);
     Texture(const Texture&) = delete;
@@ -28,9 +30,13 @@ public:
 
     /// Zero if the file was damaged.
     PixelSize size();
+    /// No pixel lets anything through; unknown, and false, for one to draw into.
+    bool isOpaque();
     Filter filter() const { return filter_; }
     /// Binds it to the active texture unit.
     void bind();
+    /// GL's name for it; it is made on the first call.
+    unsigned name();
 
 private:
     /// The image first, then for a mipmap each smaller level. Empty if the file was damaged.
@@ -44,6 +50,8 @@ private:
     std::future<Levels> decoding_;
     Levels levels_;
     PixelSize size_;
+    bool opaque_ = false;
+    bool blank_ = false;
     unsigned name_ = 0;
 };
 

@@ -203,6 +203,10 @@ void Node::drawWithChildren(Renderer& renderer, Color tint) const {
         (*child)->visit(renderer, inherited);
     if (tint.a > 0)
         draw(renderer, tint);
+    for (; child != children_.end() && (!stillBelow_ || (*child)->zOrder_ < *stillBelow_); ++child)
+        (*child)->visit(renderer, inherited);
+    if (stillBelow_)
+        renderer.keepStill();
     for (; child != children_.end(); ++child)
         (*child)->visit(renderer, inherited);
 }

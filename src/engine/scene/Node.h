@@ -9,6 +9,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -141,6 +142,11 @@ public:
         return lifetime_.guard(std::move(callback));
     }
 
+    /// From its child at this z-order on (0 or more), the scene drawn so far is kept as one picture for as long as it
+    /// stays the same, so that a frame costs only what moves in front of it.
+    void setStillBelow(std::optional<int> zOrder) { stillBelow_ = zOrder; }
+    std::optional<int> stillBelow() const { return stillBelow_; }
+
     // Input: a node has one listener of each kind.
 
     void listenForTouches(TouchListener listener);
@@ -194,6 +200,7 @@ private:
     mutable bool childrenSorted_ = true;
 
     int zOrder_ = 0;
+    std::optional<int> stillBelow_;
     int tag_ = noTag;
     unsigned arrival_ = 0;
     unsigned childrenAdopted_ = 0;

@@ -12,13 +12,14 @@ namespace {
 
 constexpr std::size_t blurWeightCount = 64;
 
-void apply(Sprite* sprite, const std::string& effect, float time, std::vector<Shader::Uniform> uniforms) {
+void apply(Sprite* sprite, const std::string& effect, float time, std::vector<Shader::Uniform> uniforms,
+           Shader::Traits traits = {}) {
     if (!sprite)
         return;
     const float now = static_cast<float>(director().framesDrawn()) * Director::frameInterval;
     uniforms.insert(uniforms.begin(), {{"u_time", now + time}, {"u_gtime", time}});
-    sprite->setShader(
-        std::make_shared<Shader>(Shader{"shaders/generic.vert", "shaders/" + effect + ".frag", std::move(uniforms)}));
+    sprite->setShader(std::make_shared<Shader>(
+        Shader{"shaders/generic.vert", "shaders/" + effect + ".frag", std::move(uniforms), traits}));
 }
 
 float aspectOf(const Sprite* sprite) {
@@ -97,7 +98,9 @@ void applyWavingEffect(Sprite* sprite, float time, int algorithm) {
 }
 
 void grayScaleImage(Sprite* sprite, float time, int algorithm, int reversed) {
-    apply(sprite, "grayscale", time, {{"u_algorithm", algorithm}, {"u_reversed", reversed}});
+    // Only the first way of greying runs with the clock.
+    apply(sprite, "grayscale", time, {{"u_algorithm", algorithm}, {"u_reversed", reversed}},
+          {.steady = algorithm != 0, .keepsOpacity = true});
 }
 
 void removeShaderProgram(Sprite& sprite) {

@@ -150,6 +150,48 @@ TEST_F(DrawingTest, BatchingReordersOnlyWhatDoesNotOverlap) {
     EXPECT_EQ(director().renderer().drawCalls(), 0U);
 }
 
+TEST_F(DrawingTest, WhatLiesStillBehindAMovingNodeIsDrawnFromOnePictureUntilItChanges) {
+    // Translucent and lopsided, so that a picture blended twice or upside down would show.
+    const auto corner = textureOf({60, 40}, [](int x, int y) {
+        return x < 20 && y < 10 ? Color{200, 0, 0, 200} : Color{0, 0, 120, 120};
+    });
+    auto& table = scene().add<Node>();
+    addBox(table, Color{10, 80, 10}, {0, 0, 540, 960});
+    std::vector<Sprite*> resting;
+    for (int card = 0; card < 8; ++card) {
+        auto& sprite = table.addChild(std::make_shared<Sprite>(), card + 1);
+        sprite.showTexture(corner);
+        sprite.setPosition({100.0f + 7 * static_cast<float>(card), 700.5f});
+        resting.push_back(&sprite);
+    }
+    auto& moving = table.addChild(std::make_shared<Sprite>(), 100);
+    moving.showTexture(corner);
+    const auto frameAt = [&](Vec2 place) {
+        moving.setPosition(place);
+        return screenshot().pixels();
+    };
+    const auto drawnDirectly = [&](Vec2 place) {
+        table.setStillBelow(std::nullopt);
+        auto pixels = frameAt(place);
+        table.setStillBelow(100);
+        return pixels;
+    };
+
+    table.setStillBelow(100);
+    const auto direct = drawnDirectly({130, 720});
+    frameAt({300, 300});
+    EXPECT_EQ(frameAt({130, 720}), direct) << "drawn into the picture and then from it";
+    EXPECT_EQ(director().renderer().triangles(), 4U) << "the picture and the moving sprite, two quads";
+    EXPECT_EQ(frameAt({130, 720}), direct) << "drawn from the picture alone";
+
+    resting[3]->setVisible(false);
+    const auto changed = drawnDirectly({200.25f, 680});
+    EXPECT_NE(changed, direct);
+    frameAt({0, 0});
+    EXPECT_EQ(frameAt({200.25f, 680}), changed);
+    EXPECT_EQ(director().renderer().triangles(), 4U);
+}
+
 TEST_F(DrawingTest, TheCameraMapsThePlaneOneToOneAndMagnifiesWhenItComesCloser) {
     frameSize = {1080, 1920};
     restartEngine();
@@ -228,7 +270,7 @@ TEST_F(DrawingTest, DamagedAndMissingAssetsAreLoggedAndDrawNothing) {
     scene().add<Label>("absent.fnt", "A");
     scene().add<OutlineLabel>("font.ttf", 20.0f, "A");
     addPicture(textureOf({4, 4}, [](int, int) { return red; }), {100, 100})
-        .setShader(std::make_shared<Shader>(Shader{"absent.vert", "bad.frag", {}}));
+        .setShader(std::make_shared<Shader>(Shader{"absent.vert", "bad.frag", {}, {}}));
 
     EXPECT_EQ(pixelAt({2, 2}), black);
     EXPECT_EQ(pixelAt({100, 100}), red);
