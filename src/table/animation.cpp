@@ -11,6 +11,8 @@ namespace {
 
 constexpr int copiesPerCard = 10;
 constexpr int zOrdersPerCard = 120;
+constexpr int deepestCard = 12;
+constexpr int lowestCopy = layers::waterfallCopies - zOrdersPerCard * deepestCard - (copiesPerCard - 1);
 
 // The waterfall keeps time in beats: one copy starts on each.
 constexpr float beatSeconds = 0.1f;
@@ -84,6 +86,10 @@ std::uint8_t randomLevel(int low, int high) {
 void waterfall(const Lines& lines, const std::function<void()>& finished) {
     cardutils::loadDeckAtlas();
     uncoverFountains(lines);
+    // The table and the cards at rest change only when a card leaves; the copies fly in front of a picture of them.
+    for (const std::size_t fountain : piles::fountains)
+        if (Node* table = lines[fountain].front()->interface->parent())
+            table->setStillBelow(lowestCopy);
     forEachFountainCard(lines, [&](const Card& card, int fountain, int index) {
         const int depth = static_cast<int>(lines[fountain].size()) - 1 - index;
         pour(card, fountain, index, depth, finished);
