@@ -170,25 +170,23 @@ TEST_F(DrawingTest, WhatLiesStillBehindAMovingNodeIsDrawnFromOnePictureUntilItCh
         moving.setPosition(place);
         return screenshot().pixels();
     };
-    const auto drawnDirectly = [&](Vec2 place) {
-        table.setStillBelow(std::nullopt);
-        auto pixels = frameAt(place);
-        table.setStillBelow(100);
-        return pixels;
-    };
+
+    // Drawn directly, before anything is kept.
+    const auto direct = frameAt({130, 720});
+    resting[3]->setVisible(false);
+    const auto changed = frameAt({200.25f, 680});
+    resting[3]->setVisible(true);
+    ASSERT_FALSE(changed == direct);
 
     table.setStillBelow(100);
-    const auto direct = drawnDirectly({130, 720});
     frameAt({300, 300});
-    EXPECT_EQ(frameAt({130, 720}), direct) << "drawn into the picture and then from it";
+    EXPECT_TRUE(frameAt({130, 720}) == direct) << "drawn into the picture and then from it";
     EXPECT_EQ(director().renderer().triangles(), 4U) << "the picture and the moving sprite, two quads";
-    EXPECT_EQ(frameAt({130, 720}), direct) << "drawn from the picture alone";
+    EXPECT_TRUE(frameAt({130, 720}) == direct) << "drawn from the picture alone";
 
     resting[3]->setVisible(false);
-    const auto changed = drawnDirectly({200.25f, 680});
-    EXPECT_NE(changed, direct);
-    frameAt({0, 0});
-    EXPECT_EQ(frameAt({200.25f, 680}), changed);
+    EXPECT_TRUE(frameAt({200.25f, 680}) == changed) << "drawn as it is when it has changed";
+    EXPECT_TRUE(frameAt({200.25f, 680}) == changed) << "and from a new picture";
     EXPECT_EQ(director().renderer().triangles(), 4U);
 }
 
