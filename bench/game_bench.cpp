@@ -23,8 +23,9 @@ constexpr int launchesSampled = 9;
 constexpr int tapsSampled = 21;
 constexpr int savesSampled = 100;
 constexpr int pictureBackground = 12;
-constexpr int earlyGames = 26;
-constexpr int lateGames = 208;
+/// Twice through the backgrounds.
+constexpr int stretchOfGames = 26;
+constexpr int gamesApart = 208;
 
 /// The frames of a small window may cost up to twice the bare window's; a phone's pixels must cost no more than it.
 struct Screen {
@@ -122,20 +123,25 @@ public:
     }
 
     /// The resident size swings by a picture's pixels from one moment to the next, as those of a table just left
-    /// are given back or not, so the peaks of two stretches of games are compared: they hold the same swings.
+    /// are given back or not. So the peaks of two stretches of games alike are compared, which hold the same swings.
     void measureMemory() {
-        const auto peakOver = [this](int count) {
-            if (!measure::restartPeak())
-                std::printf("the peak of a stretch cannot be measured here\n");
+        const double before = measure::peakMegabytes();
+        const auto playGames = [this](int count) {
             for (int game = 0; game < count; ++game)
                 playOneGame(game);
+        };
+        const auto peakOver = [&](int count) {
+            if (!measure::restartPeak())
+                std::printf("the peak of a stretch cannot be measured here\n");
+            playGames(count);
             return measure::peakMegabytes();
         };
-        const double before = measure::peakMegabytes();
-        const double early = peakOver(earlyGames);
-        const double late = peakOver(lateGames);
-        report("peak memory above the bare window", std::max({before, early, late}) - bare_.peak, 60, "MB");
-        report("growth of the peak over " + std::to_string(lateGames) + " further games", late - early, 2, "MB");
+        const double early = peakOver(stretchOfGames);
+        playGames(gamesApart - stretchOfGames);
+        const double between = measure::peakMegabytes();
+        const double late = peakOver(stretchOfGames);
+        report("peak memory above the bare window", std::max({before, between, late}) - bare_.peak, 60, "MB");
+        report("growth of the peak over " + std::to_string(gamesApart) + " games", late - early, 2, "MB");
     }
 
 private:
