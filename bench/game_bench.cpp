@@ -23,9 +23,9 @@ constexpr int launchesSampled = 9;
 constexpr int tapsSampled = 21;
 constexpr int savesSampled = 100;
 constexpr int pictureBackground = 12;
-/// Twice through the backgrounds.
-constexpr int stretchOfGames = 26;
-constexpr int gamesApart = 208;
+/// Each ends on the same background, twice and then sixteen times through all of them.
+constexpr int earlyGames = 26;
+constexpr int lateGames = 208;
 
 /// The frames of a small window may cost up to twice the bare window's; a phone's pixels must cost no more than it.
 struct Screen {
@@ -122,26 +122,20 @@ public:
         report("a save of the profile, on the main thread: worst", time.worst, 1, "ms");
     }
 
-    /// The resident size swings by a picture's pixels from one moment to the next, as those of a table just left
-    /// are given back or not. So the peaks of two stretches of games alike are compared, which hold the same swings.
+    /// The resident size swings by a picture's pixels from one moment to the next, as the allocator keeps the memory
+    /// of a table just left or gives it back. What the game holds is the memory in use, here after a game on the same
+    /// picture each time.
     void measureMemory() {
-        const double before = measure::peakMegabytes();
-        const auto playGames = [this](int count) {
-            for (int game = 0; game < count; ++game)
-                playOneGame(game);
+        int played = 0;
+        const auto inUseAfter = [&](int count) {
+            for (const int last = played + count; played < last; ++played)
+                playOneGame(played);
+            return measure::inUseMegabytes();
         };
-        const auto peakOver = [&](int count) {
-            if (!measure::restartPeak())
-                std::printf("the peak of a stretch cannot be measured here\n");
-            playGames(count);
-            return measure::peakMegabytes();
-        };
-        const double early = peakOver(stretchOfGames);
-        playGames(gamesApart - stretchOfGames);
-        const double between = measure::peakMegabytes();
-        const double late = peakOver(stretchOfGames);
-        report("peak memory above the bare window", std::max({before, between, late}) - bare_.peak, 60, "MB");
-        report("growth of the peak over " + std::to_string(gamesApart) + " games", late - early, 2, "MB");
+        const double early = inUseAfter(earlyGames);
+        const double late = inUseAfter(lateGames);
+        report("peak memory above the bare window", measure::peakMegabytes() - bare_.peak, 60, "MB");
+        report("growth in use over " + std::to_string(lateGames) + " further games", late - early, 2, "MB");
     }
 
 private:

@@ -1,6 +1,8 @@
 // Stopwatch and memory gauge, shared by the bare window and the game so that both are measured alike.
 #pragma once
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -51,12 +53,10 @@ inline double peakMegabytes() {
     return statusMegabytes("VmHWM:");
 }
 
-/// Starts the peak again from the resident size of now. False where the kernel does not allow it.
-inline bool restartPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.close();
-    return static_cast<bool>(clear);
+/// What the allocator has handed out and not been given back, whatever it keeps of the rest.
+inline double inUseMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 } // namespace measure
