@@ -188,6 +188,12 @@ TEST_F(DrawingTest, WhatLiesStillBehindAMovingNodeIsDrawnFromOnePictureUntilItCh
     EXPECT_TRUE(frameAt({200.25f, 680}) == changed) << "drawn as it is when it has changed";
     EXPECT_TRUE(frameAt({200.25f, 680}) == changed) << "and from a new picture";
     EXPECT_EQ(director().renderer().triangles(), 4U);
+
+    // The GL context may not have outlived the background.
+    director().stopAnimation();
+    director().startAnimation();
+    EXPECT_TRUE(frameAt({200.25f, 680}) == changed);
+    EXPECT_GT(director().renderer().triangles(), 4U) << "drawn directly while the picture is made again";
 }
 
 TEST_F(DrawingTest, TheCameraMapsThePlaneOneToOneAndMagnifiesWhenItComesCloser) {
