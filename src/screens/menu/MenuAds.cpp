@@ -16,7 +16,7 @@ void logHouseAdEvent(const std::string& action, const std::string& label) {
     ThirdPartyManager::logEvent("HouseAds", action, label);
 }
 
-/// Whatever the amount the network names.
+/// A video pays its fixed amount, whatever amount the network names.
 void payForVideo() {
     Player::getInstance().chipChanged(chipsForVideo);
     SoundPlayer::playSound(SoundNames::Purchase2);
