@@ -41,10 +41,8 @@ protected:
     DragOutOfTheWindowTest() { frameSize = GetParam().size; }
 
     Process launch() const {
-        // D-Bus and the window system's libraries leak, and some are unloaded before they could be suppressed by name.
-        return Process({"--ignore-environment", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card",
-                        display_.variable(), PROGRAM, "--verbose", "--offline", "--size", sizeText(frameSize),
-                        "--data-dir", dataDirectory() + "program/"});
+        return Process(onItsOwn({display_.variable(), PROGRAM, "--verbose", "--offline", "--size", sizeText(frameSize),
+                                 "--data-dir", dataDirectory() + "program/"}));
     }
 
     static std::string sizeText(PixelSize size) {

@@ -22,10 +22,8 @@ namespace {
 class FirstGameTest : public GameTest {
 protected:
     Process launch() const {
-        // D-Bus and the window system's libraries leak, and some are unloaded before they could be suppressed by name.
-        return Process({"--ignore-environment", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card",
-                        display_.variable(), PROGRAM, "--verbose", "--offline", "--size", size_, "--data-dir",
-                        directory_});
+        return Process(onItsOwn(
+            {display_.variable(), PROGRAM, "--verbose", "--offline", "--size", size_, "--data-dir", directory_}));
     }
 
     /// By a real keyboard, to the window under the pointer.

@@ -26,6 +26,14 @@ constexpr int patienceMilliseconds = 120'000;
 
 } // namespace
 
+std::vector<std::string> onItsOwn(std::vector<std::string> command, std::vector<std::string> options) {
+    std::vector<std::string> words{"--ignore-environment"};
+    words.insert(words.end(), options.begin(), options.end());
+    words.insert(words.end(), {"ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card"});
+    words.insert(words.end(), command.begin(), command.end());
+    return words;
+}
+
 Process::Process(std::vector<std::string> words) {
     words.insert(words.begin(), "env");
     std::vector<char*> arguments;

@@ -24,12 +24,10 @@ class ProgramTest : public EngineTest {
 protected:
     /// With no more in its environment than the variables given, and far from its own directory.
     static Process start(const Words& variables, const Words& flags, const std::string& program = PROGRAM) {
-        // D-Bus and the window system's libraries leak, and some are unloaded before they could be suppressed by name.
-        Words words{"--ignore-environment", "--chdir=/", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card"};
-        words.insert(words.end(), variables.begin(), variables.end());
-        words.push_back(program);
-        words.insert(words.end(), flags.begin(), flags.end());
-        return Process(words);
+        Words command = variables;
+        command.push_back(program);
+        command.insert(command.end(), flags.begin(), flags.end());
+        return Process(onItsOwn(std::move(command), {"--chdir=/"}));
     }
 
     Process play(const std::string& display = offscreen, Words flags = {}) const {
@@ -99,9 +97,9 @@ TEST_F(ProgramTest, SignalsEndItInOrder) {
 TEST_F(ProgramTest, ASignalAsItGetsReadyEndsItInOrderBeforeItsFirstFrame) {
     // Sent while blocked, before the program starts, the signal arrives the moment the program unblocks it: the
     // instant after it has installed its handlers, long before it opens its window.
-    Process game({"--block-signal=TERM", "--ignore-environment", "--chdir=/", "ASAN_OPTIONS=detect_leaks=0",
-                  "AUDIODEV=no-such-card", offscreen, "sh", "-c", R"(kill -TERM $$ && exec "$@")", "sh", PROGRAM,
-                  "--verbose", "--data-dir", dataDirectory()});
+    Process game(onItsOwn({offscreen, "sh", "-c", R"(kill -TERM $$ && exec "$@")", "sh", PROGRAM, "--verbose",
+                           "--data-dir", dataDirectory()},
+                          {"--block-signal=TERM", "--chdir=/"}));
     ASSERT_FALSE(game.waitForOutput("first frame shown")) << game.output();
     expectOrderlyEnd(game);
 }
@@ -119,8 +117,9 @@ TEST_F(ProgramTest, ASecondSignalEndsItAtOnceWhileItsEndWaitsForAStuckDisk) {
     const std::string onASlowDisk = "exec 2>/dev/null strace -D -f -qq -o /dev/null -e trace=fsync "
                                     "-e inject=fsync:delay_enter=5s "
                                     R"(/bin/sh -c 'exec "$@" 2>&1' sh "$@")";
-    Process game({"--ignore-environment", "--chdir=/", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card",
-                  offscreen, "sh", "-c", onASlowDisk, "sh", PROGRAM, "--verbose", "--data-dir", dataDirectory()});
+    Process game(
+        onItsOwn({offscreen, "sh", "-c", onASlowDisk, "sh", PROGRAM, "--verbose", "--data-dir", dataDirectory()},
+                 {"--chdir=/"}));
     ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
     game.signal(SIGTERM);
     // The last call before the final wait for the writer.

@@ -65,10 +65,9 @@ TEST_F(TracedSavesTest, TheMainThreadNeverSyncsTheDisk) {
     const std::string directory = dataDirectory() + "program/";
     const std::string tracePath = dataDirectory() + "trace";
     const VirtualDisplay display(size);
-    Process game({"--ignore-environment", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card", display.variable(),
-                  "strace", "-f", "-qq", "-o", tracePath, "-e",
-                  "trace=execve,fsync,fdatasync,sync_file_range,syncfs,sync", PROGRAM, "--verbose", "--offline",
-                  "--size", size, "--data-dir", directory});
+    Process game(onItsOwn({display.variable(), "strace", "-f", "-qq", "-o", tracePath, "-e",
+                           "trace=execve,fsync,fdatasync,sync_file_range,syncfs,sync", PROGRAM, "--verbose",
+                           "--offline", "--size", size, "--data-dir", directory}));
     const auto click = [&](std::string_view frame) {
         const Vec2 point = findSprite(frame)->worldBox().center();
         display.click(static_cast<int>(std::lround(point.x)),

@@ -39,11 +39,10 @@ struct UnreadableFilesTest : GameTest {
     /// words come before the program's, as with env(1). Returns what it printed.
     std::string playDrawOne(Vec2 drawOne, const std::vector<std::string>& before = {}) const {
         const VirtualDisplay display(size);
-        std::vector<std::string> words{"--ignore-environment", "ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card",
-                                       display.variable()};
-        words.insert(words.end(), before.begin(), before.end());
-        words.insert(words.end(), {PROGRAM, "--verbose", "--offline", "--size", size, "--data-dir", directory});
-        Process game(words);
+        std::vector<std::string> command{display.variable()};
+        command.insert(command.end(), before.begin(), before.end());
+        command.insert(command.end(), {PROGRAM, "--verbose", "--offline", "--size", size, "--data-dir", directory});
+        Process game(onItsOwn(std::move(command)));
         // The first screen to be named is the table of a resumed game, or else the menu after the splash.
         EXPECT_TRUE(game.waitForOutput("Screen\n")) << game.output();
         EXPECT_THAT(game.output(), HasSubstr("screen MenuScreen\n"));
