@@ -55,6 +55,13 @@ struct UnreadableFilesTest : GameTest {
     }
 };
 
+/// A profile worth keeping, as the game writes it.
+std::string richProfile() {
+    PlayerRecord rich = PlayerRecord::fresh();
+    rich.generalInfo = {123'456, "Keeper", "avatar_3.png"};
+    return playeroperations::createJsonObject(rich);
+}
+
 /// The twin's own game of Draw One, saved, with the outer half saying Draw Three.
 std::string mismatchedSave(GameHarness& twin) {
     twin.tapSprite("btn_draw_one.png");
@@ -69,9 +76,7 @@ std::string mismatchedSave(GameHarness& twin) {
 TEST_F(UnreadableFilesTest, AreKeptAsideLoggedAndNeverResumedWhileTheGameStartsAfresh) {
     std::filesystem::create_directory(directory);
     const Vec2 drawOne = drawOneOnTheMenu();
-    PlayerRecord rich = PlayerRecord::fresh();
-    rich.generalInfo = {123'456, "Keeper", "avatar_3.png"};
-    const std::string profile = playeroperations::createJsonObject(rich);
+    const std::string profile = richProfile();
     const std::string cutProfile = profile.substr(0, profile.size() / 2);
     const std::string save = mismatchedSave(*this);
     rwfile::writeFileEncrypt(path("player.json"), cutProfile);
@@ -93,9 +98,7 @@ TEST_F(UnreadableFilesTest, AreKeptAsideLoggedAndNeverResumedWhileTheGameStartsA
 TEST_F(UnreadableFilesTest, AProfileThatTheGameMayNotReadIsKeptWholeAndAPipeInPlaceOfTheSaveHoldsNothingUp) {
     std::filesystem::create_directory(directory);
     const Vec2 drawOne = drawOneOnTheMenu();
-    PlayerRecord rich = PlayerRecord::fresh();
-    rich.generalInfo = {123'456, "Keeper", "avatar_3.png"};
-    const std::string profile = playeroperations::createJsonObject(rich);
+    const std::string profile = richProfile();
     rwfile::writeFileEncrypt(path("player.json"), profile);
     fileWriter().flush();
     ASSERT_EQ(mkfifo(path("savedGame.json").c_str(), 0600), 0);
