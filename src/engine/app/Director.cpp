@@ -20,16 +20,11 @@ namespace {
 
 Director* current = nullptr;
 
-bool onDisk(const std::string& path, std::string_view content) {
-    return replaceFile(path, content);
-}
-
 } // namespace
 
 struct Director::Services {
     Services(const LaunchOptions& options, Sound sound)
-        : writer(options.replaceFile ? options.replaceFile : onDisk), device(options.device),
-          files(options.assetDirectory, options.dataDirectory),
+        : writer(options.replaceFile), device(options.device), files(options.assetDirectory, options.dataDirectory),
           userDefaults(files.writablePath() + "defaults.json", writer), audio(sound == Sound::Device) {}
 
     /// The last to go, so that it writes whatever the others save as they go.

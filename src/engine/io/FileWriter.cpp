@@ -6,10 +6,10 @@
 
 namespace engine {
 
-FileWriter::FileWriter(Replace replace) : replace_(std::move(replace)), thread_([this] { run(); }) {}
-
-FileWriter::FileWriter()
-    : FileWriter([](const std::string& path, std::string_view content) { return replaceFile(path, content); }) {}
+FileWriter::FileWriter(Replace replace)
+    : replace_(replace ? std::move(replace)
+                       : [](const std::string& path, std::string_view content) { return replaceFile(path, content); }),
+      thread_([this] { run(); }) {}
 
 FileWriter::~FileWriter() {
     {

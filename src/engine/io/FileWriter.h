@@ -24,8 +24,8 @@ public:
     /// How a file is replaced; a failure is logged there, and leaves the old file whole.
     using Replace = std::function<bool(const std::string& path, std::string_view content)>;
 
-    explicit FileWriter(Replace replace);
-    FileWriter();
+    /// Without a way of its own, it replaces files on the disk.
+    explicit FileWriter(Replace replace = {});
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
     /// Writes everything that still waits.
