@@ -5,5 +5,6 @@ set -euo pipefail
 source "$(dirname "$(realpath "$0")")/tools/build.sh"
 
 install_packages game >&2
-build game solitaire >&2
+# Two steps run at every build, and say so even when they find nothing to do.
+build game solitaire 2>&1 | sed -u '/Re-checking globbed directories\.\.\.$/d; /Building the assets$/d' >&2
 exec "$root/build/game/solitaire" "$@"
