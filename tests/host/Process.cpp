@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <sstream>
 
 namespace solitaire {
@@ -30,6 +31,10 @@ std::vector<std::string> onItsOwn(std::vector<std::string> command, std::vector<
     std::vector<std::string> words{"--ignore-environment"};
     words.insert(words.end(), options.begin(), options.end());
     words.insert(words.end(), {"ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card"});
+    // Without a home of its own, the sound server's client would take the user's from the password file.
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+        if (const char* value = std::getenv(name))
+            words.push_back(std::string(name) + "=" + value);
     words.insert(words.end(), command.begin(), command.end());
     return words;
 }

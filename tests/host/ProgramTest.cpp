@@ -78,7 +78,7 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
     expectRefusal(start({}, flags), "no display");
     expectRefusal(start({"SDL_VIDEODRIVER=dummy"}, flags), "OpenGL");
     expectRefusal(start({offscreen}, {"--data-dir", "/dev/null/games"}), "/dev/null/games");
-    expectRefusal(start({offscreen}, {}), "--data-dir");
+    expectRefusal(start({offscreen, "HOME="}, {}), "--data-dir");
 
     const std::string alone = dataDirectory() + "solitaire";
     std::filesystem::copy_file(PROGRAM, alone);

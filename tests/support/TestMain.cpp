@@ -1,0 +1,33 @@
+// The test programs' entry. They leave the user's home and /tmp as they found them: what the sound server, the GL
+// driver and the window system's libraries keep below a home goes into one of the build's own.
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+void moveIntoTheBuildsHome() {
+    const std::filesystem::path home = TEST_HOME;
+    // The sound server's client wants its runtime directory private, as a login session's is.
+    const std::filesystem::path runtime = home / "run";
+    std::filesystem::create_directories(runtime);
+    ::chmod(runtime.c_str(), 0700);
+    setenv("HOME", home.c_str(), true);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), true);
+    setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), true);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), true);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Before any thread starts, since the environment is not safe to change beside one.
+    moveIntoTheBuildsHome();
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
