@@ -25,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::seedRandom(1);
 
     solitaire::tryInput(game, {reinterpret_cast<const char*>(data), size});
+    // What waits for the disk lives on the writer's thread. After a relaunch that thread may be too new for the leak
+    // check to look at its stack, which would then take what it holds for a leak.
+    engine::fileWriter().flush();
     if (testing::Test::HasFailure())
         std::abort();
     return 0;
