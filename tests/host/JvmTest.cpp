@@ -17,7 +17,6 @@ using namespace std::string_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 
 const std::string offscreen = "SDL_VIDEODRIVER=offscreen";
@@ -142,7 +141,8 @@ TEST_F(JvmTest, AdEventsFromAnyThreadReachTheListenersInOrderOnTheMainThread) {
 }
 
 TEST_F(JvmTest, AdEventsWithoutAListenerAndNullStringsAreDropped) {
-    EXPECT_THAT(probe("adEventsUnheard").lines("heard: "), IsEmpty());
+    // But for the reward, which waits until somebody listens.
+    EXPECT_THAT(probe("adEventsUnheard").lines("heard: "), ElementsAre("rewardedOnReward 50"));
 
     const Process& java = probe("nulls");
     EXPECT_THAT(java.lines("heard: "),
@@ -218,6 +218,28 @@ TEST_F(JvmTest, RewardsSentWhileTheGameEndsArePaidAndStored) {
     EXPECT_THAT(java.lines("heard: "),
                 ElementsAre("rewardedOnReward 50", "rewardedOnReward 50", "rewardedOnReward 50"));
     EXPECT_EQ(storedChips(), 400 + 3 * 50);
+}
+
+TEST_F(JvmTest, EveryRewardIsPaidOnceByTheRunUnderWayOrTheNext) {
+    // A hundred rewards: before the game starts; while it launches, on its own thread or on another; and between two
+    // runs in one process, where the first run ends at a quit.
+    struct Case {
+        const char* scenario;
+        int runs;
+    };
+    for (const auto [scenario, runs] : {Case{"rewardsBefore", 1}, Case{"rewardsAtLaunch", 1},
+                                        Case{"rewardsAtLaunchElsewhere", 1}, Case{"rewardsBetweenRuns", 2}}) {
+        Process& java = start(GAME_LIBRARY, "complete", scenario);
+        ASSERT_TRUE(java.waitForOutput(gameIsUp)) << java.output();
+        if (runs == 2) {
+            java.send("quit\n");
+            ASSERT_TRUE(java.waitForOutput(gameIsUp, 2)) << java.output();
+        }
+        java.closeInput();
+        expectCleanEnd(java);
+        EXPECT_THAT(java.lines("sent: "), ElementsAre("100")) << scenario;
+        EXPECT_EQ(storedChips(), 400 + 100 * 50) << scenario;
+    }
 }
 
 TEST_F(JvmTest, EveryRewardHandedOverBeforeTheEndIsStored) {

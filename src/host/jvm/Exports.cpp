@@ -11,12 +11,14 @@
 //     }
 //
 // All but `run` may be called on any thread, also before the game starts; all but `quit` take effect on the main
-// thread.
+// thread. The other events of an ad reach only whoever listens then, but a reward is paid once, by the run under way or
+// by the next one in this process.
 // A call with a null string is ignored.
 
 #include "core/Player.h"
 #include "engine/base/Log.h"
 #include "host/common/AdEvents.h"
+#include "host/jvm/HeldRewards.h"
 #include "host/jvm/JavaHost.h"
 #include "host/jvm/makeApplication.h"
 #include "services/ThirdPartyManager.h"
@@ -40,6 +42,30 @@ void postAdText(JNIEnv* env, jstring text, void (Listener::*event)(const std::st
     if (auto native = JavaBridge(*env).toNative(text))
         postAdEvent(event, std::move(*native));
 }
+
+/// The game, which pays the rewards held from before as soon as it has launched: by then it has its payer. They are
+/// paid after what Java sent during the launch, which the first frame delivers, so that a listener hears each ad's
+/// events in their order.
+class PayingOnLaunch final : public Application {
+public:
+    explicit PayingOnLaunch(std::unique_ptr<Application> game) : game_(std::move(game)) {}
+
+    std::string windowTitle() const override { return game_->windowTitle(); }
+    ContextAttributes contextAttributes() const override { return game_->contextAttributes(); }
+
+    bool launched() override {
+        if (!game_->launched())
+            return false;
+        postToMainThread(heldRewards::pay);
+        return true;
+    }
+
+    void enteredBackground() override { game_->enteredBackground(); }
+    void enteringForeground() override { game_->enteringForeground(); }
+
+private:
+    std::unique_ptr<Application> game_;
+};
 
 } // namespace
 
@@ -70,7 +96,8 @@ JNIEXPORT jint Java_org_vellum_engine_Engine_run(JNIEnv* env, jclass, jstring as
         options.device.language = Device::languageOf(text(language));
     JavaHost java(*env, {text(dealHost), text(timeHost)});
     setHost(java);
-    return runApplication(*makeApplication(), options);
+    PayingOnLaunch game(makeApplication());
+    return runApplication(game, options);
 }
 
 JNIEXPORT void Java_org_vellum_cpp_AppActivity_cameFromNotification(JNIEnv* env, jobject, jstring source) {
@@ -118,7 +145,7 @@ JNIEXPORT void Java_org_vellum_cpp_AdMostAdsManager_rewardedOnFail(JNIEnv*, jobj
 }
 
 JNIEXPORT void Java_org_vellum_cpp_AdMostAdsManager_rewardedOnReward(JNIEnv*, jobject, jint amount) {
-    postAdEvent(&Rewarded::rewardedOnReward, amount);
+    heldRewards::report(amount);
 }
 
 } // extern "C"

@@ -10,7 +10,8 @@ final class Scenario {
         "{\"generalInfo\": {\"chip\": 7777, \"name\": \"Restored from the cloud\", \"avatarName\": \"avatar_3.png\"},"
         + " \"duelInfo\": {\"matchPlayed\": 12}}";
 
-    private static int runsLeft = 0;
+    /** What happens after the first run, before a second; without it there is none. */
+    private static Runnable betweenRuns = null;
     private static int rewardsLeft = 3;
 
     static void prepare(String name) {
@@ -35,8 +36,14 @@ final class Scenario {
             }));
             // Each time the game logs that it goes to the background or pays, a video reports one more reward.
             case "rewardsAsItEnds" -> during("logEvent(probe|", elsewhere(Scenario::rewardOnceMore));
+            // A hundred videos that report their rewards before the game starts, as it asks for the stored profile,
+            // or once a game has ended and before the next.
+            case "rewardsBefore" -> rewards(100);
+            case "rewardsAtLaunch" -> during("getPreferences", () -> rewards(100));
+            case "rewardsAtLaunchElsewhere" -> during("getPreferences", elsewhere(() -> rewards(100)));
+            case "rewardsBetweenRuns" -> betweenRuns = () -> rewards(100);
             case "quitFirst" -> Engine.quit();
-            case "quitBetweenRuns" -> runsLeft = 1;
+            case "quitBetweenRuns" -> betweenRuns = Engine::quit;
             default -> throw new IllegalArgumentException(name);
         }
     }
@@ -46,19 +53,22 @@ final class Scenario {
         String[] words = line.split(" ");
         if (!words[0].equals("reward"))
             throw new IllegalArgumentException(line);
-        int count = Integer.parseInt(words[1]);
+        rewards(Integer.parseInt(words[1]));
+    }
+
+    /** After a game has ended, an activity's last callbacks may still ask for an end, or a video report its reward. */
+    static boolean again() {
+        if (betweenRuns == null)
+            return false;
+        betweenRuns.run();
+        betweenRuns = null;
+        return true;
+    }
+
+    private static void rewards(int count) {
         for (int reward = 0; reward < count; ++reward)
             AdMostAdsManager.rewardedOnReward(50);
         System.out.println("sent: " + count);
-    }
-
-    /** After a game has ended, an activity's last callbacks may still ask for an end. */
-    static boolean again() {
-        if (runsLeft == 0)
-            return false;
-        --runsLeft;
-        Engine.quit();
-        return true;
     }
 
     /** On each call that begins so. */
