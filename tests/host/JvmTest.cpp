@@ -20,6 +20,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 const std::string offscreen = "SDL_VIDEODRIVER=offscreen";
+/// What the log says when the end of a run stops waiting for other threads.
+const std::string stopsWaiting = "the ending stops waiting";
 
 class JvmTest : public EngineTest {
 protected:
@@ -218,6 +220,16 @@ TEST_F(JvmTest, RewardsSentWhileTheGameEndsArePaidAndStored) {
     EXPECT_THAT(java.lines("heard: "),
                 ElementsAre("rewardedOnReward 50", "rewardedOnReward 50", "rewardedOnReward 50"));
     EXPECT_EQ(storedChips(), 400 + 3 * 50);
+    EXPECT_THAT(java.output(), Not(HasSubstr(stopsWaiting)));
+}
+
+TEST_F(JvmTest, TheEndDoesNotWaitForeverForRewardsThatKeepComing) {
+    // Each payment brings one more reward, a thousand in all. The game gives up and says so, and stores what it paid.
+    const Process& java = probe("rewardsWithoutEnd");
+    const auto paid = java.lines("heard: rewardedOnReward 50").size();
+    EXPECT_LT(paid, 1000u);
+    EXPECT_EQ(storedChips(), 400 + paid * 50);
+    EXPECT_THAT(java.lines(), Contains(HasSubstr(stopsWaiting)).Times(1));
 }
 
 TEST_F(JvmTest, EveryRewardIsPaidOnceByTheRunUnderWayOrTheNext) {

@@ -30,15 +30,26 @@ bool assetsArePresent(const std::string& directory) {
     return false;
 }
 
+/// Rounds of writing and of work from other threads that an ending goes through, beyond the first, before it stops
+/// waiting for a sender that never stops.
+constexpr int settleRounds = 100;
+
 /// What other threads send as the game ends (a video that reports its reward as the activity goes) is done, and what it
 /// saves is on disk, before the director tears down the scene and drops the queue. Doing it may send more, and other
-/// threads may send more while the writer writes, so this goes round until neither has anything left.
+/// threads may send more while the writer writes, so this goes round until neither has anything left, or for so many
+/// rounds. What is sent after that is dropped with the queue, and what was saved is still written as the writer goes.
 void settle(FrameLoop& loop) {
     runMainThreadQueue();
     loop.enterBackground();
-    do
+    for (int round = 0;; ++round) {
         fileWriter().flush();
-    while (runMainThreadQueue());
+        if (!runMainThreadQueue())
+            return;
+        if (round == settleRounds) {
+            logProblem("the ending stops waiting for other threads after %d rounds of their work", round);
+            return;
+        }
+    }
 }
 
 } // namespace

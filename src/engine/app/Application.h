@@ -47,7 +47,7 @@ struct LaunchOptions {
 
 /// Opens the window and runs the application until it ends; the calling thread is the main thread. Returns the
 /// exit status. What keeps it from starting is logged in one line. Before anything is torn down, it does the work that
-/// other threads have sent and writes what that saves, until neither is left.
+/// other threads have sent and writes what that saves, until neither is left, or logs that it stops after many rounds.
 int runApplication(Application& application, const LaunchOptions& options);
 
 /// The span of one run, for `requestQuit`: while it lasts, a quit ends this run, however early it comes. A host makes

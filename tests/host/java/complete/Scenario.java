@@ -36,6 +36,11 @@ final class Scenario {
             }));
             // Each time the game logs that it goes to the background or pays, a video reports one more reward.
             case "rewardsAsItEnds" -> during("logEvent(probe|", elsewhere(Scenario::rewardOnceMore));
+            // As good as without end: far more than the game waits for as it ends.
+            case "rewardsWithoutEnd" -> {
+                rewardsLeft = 1000;
+                during("logEvent(probe|", Scenario::rewardOnceMore);
+            }
             // A hundred videos that report their rewards before the game starts, as it asks for the stored profile,
             // or once a game has ended and before the next.
             case "rewardsBefore" -> rewards(100);
