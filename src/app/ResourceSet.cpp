@@ -19,6 +19,11 @@ bool isWide(Size frame) {
 
 } // namespace
 
+bool laysOut(PixelSize frame) {
+    return frame.width * tallestFrame.height >= frame.height * tallestFrame.width &&
+           frame.width * widestFrame.height <= frame.height * widestFrame.width;
+}
+
 Size designSizeFor(PixelSize frame) {
     const Size size = frame.toSize();
     if (isWide(size))

@@ -67,6 +67,7 @@ TEST_F(ProgramTest, ABadFlagIsNamedInOneLine) {
                                                  {"--size", "540x960px"},
                                                  {"--size", "0x960"},
                                                  {"--size", "540x99999999999"},
+                                                 {"--size", "1280x720"},
                                                  {"--data-dir", ""},
                                                  {"--deal-host", "https://deals.test"},
                                                  {"--time-host", ""}})

@@ -1,5 +1,6 @@
 #include "host/desktop/CommandLine.h"
 
+#include "app/ResourceSet.h"
 #include "engine/base/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -25,13 +26,24 @@ std::optional<PixelSize> parseSize(const std::string& text) {
     return size;
 }
 
+std::string ratio(Aspect aspect) {
+    return std::to_string(aspect.width) + ":" + std::to_string(aspect.height);
+}
+
+std::string shapesThatLayOut() {
+    return "from " + ratio(tallestFrame) + " to " + ratio(widestFrame) + ", width to height";
+}
+
 // The checks answer with their complaint, or with nothing.
 
 std::string checkSize(const std::string& text) {
-    if (parseSize(text))
-        return {};
-    return "expected a size such as 540x960, each side from " + std::to_string(smallestSide) + " to " +
-           std::to_string(largestSide);
+    const std::optional<PixelSize> size = parseSize(text);
+    if (!size)
+        return "expected a size such as 540x960, each side from " + std::to_string(smallestSide) + " to " +
+               std::to_string(largestSide);
+    if (!laysOut(*size))
+        return "the game lays out in windows " + shapesThatLayOut() + ", such as 540x960 or 1080x2340";
+    return {};
 }
 
 std::string checkHost(const std::string& text) {
@@ -54,7 +66,7 @@ std::string xdgDataDirectory() {
 
 void declare(CLI::App& parser, Flags& flags) {
     const auto setSize = [&flags](const std::string& text) { flags.windowSize = parseSize(text); };
-    parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")
+    parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels, " + shapesThatLayOut())
         ->type_name("WxH")
         ->check(checkSize);
     parser.add_option("--data-dir", flags.dataDirectory, "Where progress is kept (default: ~/.local/share/solitaire)")
