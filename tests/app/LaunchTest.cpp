@@ -1,5 +1,7 @@
+#include "app/ResourceSet.h"
 #include "app/SplashScene.h"
 #include "app/preload.h"
+#include "cards/Piles.h"
 #include "core/FileOperation.h"
 #include "core/colorutils.h"
 #include "engine/io/Files.h"
@@ -7,6 +9,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/TextField.h"
 #include "support/GameHarness.h"
+#include "support/HintPlay.h"
+#include "table/TableGeometry.h"
 
 namespace solitaire {
 namespace {
@@ -33,6 +37,25 @@ TEST_F(LaunchTest, EveryWindowGetsADesignThatFitsAndArtThatIsSharpEnough) {
         EXPECT_THAT(visibleSize(), isNear(c.design));
         EXPECT_THAT(*files().find("common_images.plist"), testing::HasSubstr(c.folder));
         EXPECT_FLOAT_EQ(director().contentScaleFactor(), c.contentScale);
+    }
+}
+
+TEST_F(LaunchTest, AtEitherEndOfTheShapesThatLayOutTheValleyFillsTheScreenAndTheLongestColumnClearsTheButtons) {
+    for (const Aspect shape : {tallestFrame, widestFrame}) {
+        frameSize = {100 * shape.width, 100 * shape.height};
+        SCOPED_TRACE(testing::PrintToString(frameSize.toSize()));
+        launchToMenu();
+        EXPECT_GE(findSprite("spring_bg.png")->worldBox().top(), visibleSize().height);
+
+        navigation().showTable(GameType::DrawOne, firstGameOrder(), {});
+        step(0);
+        // Six closed cards under a king down to the ace, on the placeholder of the last slot.
+        const TableGeometry geometry{visibleSize()};
+        const float lowestCard =
+            geometry.spotsOf(piles::slots.back(), 20, 7).back().position.y - geometry.cardSize().height / 2;
+        for (const char* button :
+             {"btn_exit.png", "btn_replay.png", "btn_inGameSettings.png", "btn_hint.png", "btn_undo.png"})
+            EXPECT_LT(findSprite(button)->worldBox().top(), lowestCard) << button;
     }
 }
 
