@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::string_view unreadableEnding = ".unreadable";
 
-/// Files that could be neither read nor set aside. Writing over one would lose it for good, so the game leaves them be
-/// for the rest of the run.
+/// Files that could be neither read nor set aside, or whose read failed. Writing over one would lose it for good, so
+/// the game leaves them be for the rest of the run.
 struct KeptFiles {
     std::set<std::string, std::less<>> names;
 };
@@ -68,6 +68,14 @@ SetAside moveAside(const std::string& path, const StoredFile& file, const std::s
     return done;
 }
 
+/// For a file that is there but whose read failed: the game goes on without it and leaves it be until it ends.
+void keepUnread(std::string_view name, const std::string& problem) {
+    const std::string shortName(name);
+    if (keptFiles().names.insert(shortName).second)
+        logProblem("%s cannot be read now (%s); the game goes on without it, and writes nothing over it until it ends",
+                   shortName.c_str(), problem.c_str());
+}
+
 } // namespace
 
 std::string readFromFile(std::string_view name, bool scrambled) {
@@ -97,6 +105,10 @@ StoredFile readStored(std::string_view name, bool scrambled) {
         return {.source = Disk, .text = unscrambled(*disk.content, scrambled), .identity = disk.identity};
     if (disk.isMissing())
         return {};
+    if (disk.obstacle == DiskRead::Obstacle::Failure) {
+        keepUnread(name, disk.problem);
+        return {.source = Failed, .problem = std::move(disk.problem), .identity = disk.identity};
+    }
     return {.source = Unreadable, .problem = std::move(disk.problem), .identity = disk.identity};
 }
 

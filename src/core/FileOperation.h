@@ -25,13 +25,16 @@ struct StoredFile {
         Missing, ///< Nothing by that name: no data, and no damage.
         Disk,
         Unreadable, ///< Something is there but cannot be read, such as for want of permission, or a pipe.
-        Waiting,    ///< The game's own text, still on its way to the disk.
+        /// The read failed, such as on a fault of the disk or for want of descriptors, and the file may be whole: it
+        /// stays where it is, and nothing is written over it until the game ends.
+        Failed,
+        Waiting, ///< The game's own text, still on its way to the disk.
     };
 
     Source source = Source::Missing;
     /// Unscrambled if asked; empty unless it comes from the disk or waits.
     std::string text{};
-    /// Why an unreadable file cannot be read.
+    /// Why a file that is there cannot be read.
     std::string problem{};
     /// Of what lies on disk under the name.
     std::optional<FileIdentity> identity{};
@@ -43,8 +46,9 @@ StoredFile readStored(std::string_view name, bool scrambled);
 /// For a file whose text, as a load found it, is of no use: moves it out of the way of the next write, beside it under
 /// its name followed by ".unreadable", and logs it. One such copy is kept of each file, the latest. Only what was
 /// read from the disk, and is still there, is moved, and never while a write of it waits; what is missing, empty or
-/// `nothingStored` is no damage, and stays. Where the file cannot be moved, nothing is written over it until the game
-/// ends. A plain rename, quick enough for any moment: call it as soon as the text has been judged.
+/// `nothingStored` is no damage, and stays, as does a file whose read failed. Where the file cannot be moved, nothing
+/// is written over it until the game ends. A plain rename, quick enough for any moment: call it as soon as the text has
+/// been judged.
 void setAside(std::string_view name, const StoredFile& file);
 
 /// Where the phone app keeps its scratch file.

@@ -4,6 +4,7 @@
 #include "engine/io/FileWriter.h"
 #include "engine/io/Files.h"
 #include "support/EngineHarness.h"
+#include "support/ReadFailures.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -216,6 +217,44 @@ TEST_F(FileOperationTest, AFileThatCanBeNeitherReadNorSetAsideIsNotWrittenOverUn
     FileOperation::writeToFile("save.json", "the new progress", true);
     EXPECT_EQ(FileOperation::readFromFile("save.json", true), "the new progress");
     EXPECT_EQ(FileOperation::readFromFile("save.json.unreadable", true), "damaged");
+}
+
+TEST_F(FileOperationTest, AFileWhoseReadFailsStaysWhereItIsAndIsNotWrittenOverUntilTheGameEnds) {
+    const auto loadTwice = [] {
+        for (int load = 0; load < 2; ++load) {
+            const auto stored = FileOperation::readStored("save.json", true);
+            EXPECT_EQ(stored.source, Source::Failed);
+            EXPECT_EQ(stored.text, "");
+            // As a load does with a text that it finds of no use.
+            FileOperation::setAside("save.json", stored);
+        }
+    };
+    const auto save = [] {
+        FileOperation::writeToFile("save.json", "the new progress", true);
+        fileWriter().flush();
+    };
+
+    replaceFile(file, rwfile::encryptDecrypt("the stored progress"));
+    {
+        const DescriptorsTaken taken;
+        loadTwice();
+    }
+    save();
+    EXPECT_EQ(timesLogged("save.json cannot be read now (Too many open files); the game goes on without it, and "
+                          "writes nothing over it until it ends"),
+              1);
+    EXPECT_EQ(FileOperation::readFromFile("save.json", true), "the stored progress");
+
+    std::filesystem::remove(file);
+    linkToAFileThatFailsToRead(file);
+    restartEngine();
+    loadTwice();
+    save();
+    EXPECT_EQ(timesLogged("save.json cannot be read now (Input/output error)"), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_EQ(timesLogged("kept as"), 0);
 }
 
 TEST_F(FileOperationTest, ATextThatWaitsIsTheGamesOwnAndNothingOnDiskIsSetAsideForIt) {

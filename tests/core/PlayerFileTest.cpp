@@ -6,6 +6,7 @@
 #include "engine/io/FileWriter.h"
 #include "engine/io/UserDefaults.h"
 #include "support/EngineHarness.h"
+#include "support/ReadFailures.h"
 
 #include <sys/stat.h>
 
@@ -190,33 +191,38 @@ TEST_F(PlayerFileTest, AnUnreadableFileIsKeptAsideBeforeAnythingReplacesItAndOnl
     EXPECT_EQ(timesLogged("cannot be read"), 0);
 }
 
-TEST_F(PlayerFileTest, AProfileThatCannotBeReadIsKeptAsideOrElseNeverWrittenOver) {
+TEST_F(PlayerFileTest, AProfileThatCannotBeReadIsKeptAsideAndOneWhoseReadFailsIsNeverWrittenOver) {
     namespace fs = std::filesystem;
     const std::string file = dataDirectory() + "\\player.json";
     const std::string copy = file + ".unreadable";
     const auto isPipe = [](const std::string& path) { return fs::symlink_status(path).type() == fs::file_type::fifo; };
-    const auto playAWhile = [this] {
-        restartEngine();
-        EXPECT_EQ(Player::getInstance(), PlayerRecord{});
-        Player::getInstance().chipChanged(100);
-        fileWriter().flush();
-    };
 
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-    playAWhile();
+    restartEngine();
+    EXPECT_EQ(Player::getInstance(), PlayerRecord{});
+    Player::getInstance().chipChanged(100);
+    fileWriter().flush();
     EXPECT_EQ(playeroperations::parse(stored())->generalInfo.chip, 500u);
     EXPECT_TRUE(isPipe(copy));
     EXPECT_EQ(timesLogged("player.json cannot be read (a pipe is in its place); it is kept as " + copy), 1);
 
-    fs::remove(file);
-    fs::remove(copy);
-    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-    fs::create_directories(copy + "/in the way");
+    PlayerRecord rich = PlayerRecord::fresh();
+    rich.generalInfo.chip = 1234;
+    launchWith(playeroperations::createJsonObject(rich));
+    fileWriter().flush();
+    restartEngine();
     clearLog();
-    playAWhile();
-    EXPECT_EQ(Player::getInstance().generalInfo.chip, 500u);
-    EXPECT_TRUE(isPipe(file));
-    EXPECT_EQ(timesLogged("player.json cannot be read (a pipe is in its place), nor set aside"), 1);
+    {
+        const DescriptorsTaken taken;
+        EXPECT_EQ(Player::getInstance().generalInfo.chip, 400u);
+    }
+    Player::getInstance().chipChanged(100);
+    fileWriter().flush();
+    EXPECT_EQ(timesLogged("player.json cannot be read now (Too many open files)"), 1);
+    EXPECT_TRUE(isPipe(copy));
+    EXPECT_FALSE(fs::exists(file + ".2.unreadable"));
+    restartEngine();
+    EXPECT_EQ(Player::getInstance().generalInfo.chip, 1234u) << "the next run finds the profile whole";
 }
 
 TEST_F(PlayerFileTest, AMemberOfTheWrongTypeCostsNothingButItself) {

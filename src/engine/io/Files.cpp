@@ -30,6 +30,12 @@ public:
     bool isOpen() const { return descriptor_ >= 0; }
     bool sync() { return fsync(descriptor_) == 0; }
 
+    /// From here on, reads wait for the disk.
+    bool blocking() {
+        const int flags = fcntl(descriptor_, F_GETFL);
+        return flags >= 0 && fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    }
+
     std::optional<struct stat> status() const {
         struct stat status {};
         if (fstat(descriptor_, &status) != 0)
@@ -92,6 +98,12 @@ std::string whatIsThere(mode_t mode) {
     return "it is not a regular file";
 }
 
+/// Whether a failed open shows that the name holds what this user can never read as a file, rather than that the
+/// system could not read it just then.
+bool showsUnreadable(int error) {
+    return error == EACCES || error == EPERM || error == ELOOP || error == ENXIO;
+}
+
 bool isRegularFile(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
@@ -141,23 +153,28 @@ void syncDirectoryOf(const std::string& path) {
 } // namespace
 
 DiskRead readFromDisk(const std::string& path) {
-    // Without O_NONBLOCK a pipe in the file's place would hang the game.
-    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    using enum DiskRead::Obstacle;
+    // Without O_NONBLOCK a pipe in the file's place would hang the game, and without O_NOCTTY a terminal there could
+    // become the game's own.
+    OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.isOpen()) {
         if (errno == ENOENT)
             return {};
+        const DiskRead::Obstacle obstacle = showsUnreadable(errno) ? Unreadable : Failure;
         std::string problem = lastError();
-        return {.problem = std::move(problem), .identity = fileIdentity(path)};
+        return {.obstacle = obstacle, .problem = std::move(problem), .identity = fileIdentity(path)};
     }
     const auto status = file.status();
     if (!status)
-        return {.problem = lastError(), .identity = fileIdentity(path)};
+        return {.obstacle = Failure, .problem = lastError()};
+    const FileIdentity identity = identityOf(*status);
     if (!S_ISREG(status->st_mode))
-        return {.problem = whatIsThere(status->st_mode), .identity = fileIdentity(path)};
-    auto content = file.readAll();
+        return {.obstacle = Unreadable, .problem = whatIsThere(status->st_mode), .identity = identity};
+    // A regular file is read to its end: on some file systems a read that may not wait gives up part way.
+    auto content = file.blocking() ? file.readAll() : std::nullopt;
     if (!content)
-        return {.problem = lastError(), .identity = fileIdentity(path)};
-    return {.content = std::move(content), .identity = fileIdentity(path)};
+        return {.obstacle = Failure, .problem = lastError(), .identity = identity};
+    return {.content = std::move(content), .identity = identity};
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
@@ -166,7 +183,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 
 std::optional<FileIdentity> fileIdentity(const std::string& path) {
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0)
+    if (stat(path.c_str(), &status) != 0 && lstat(path.c_str(), &status) != 0)
         return std::nullopt;
     return identityOf(status);
 }

@@ -21,22 +21,33 @@ struct FileIdentity {
 
 /// A regular file read whole, or why it could not be.
 struct DiskRead {
+    /// What keeps the content from the reader.
+    enum class Obstacle {
+        None, ///< There is content, or nothing at all under the name.
+        /// The name holds what can never be read as a file: something other than a regular file, or one that this
+        /// user may not read.
+        Unreadable,
+        /// The read itself failed, for want of descriptors or memory or on a fault of the disk. What is there may be
+        /// whole.
+        Failure,
+    };
+
     std::optional<std::string> content{};
-    /// Why there is no content, such as a lack of permission or a pipe in the file's place. Empty for a file that is
-    /// not there, which is no fault.
+    Obstacle obstacle = Obstacle::None;
+    /// Why there is no content, in words for the log.
     std::string problem{};
-    /// Of what was found under the name, if anything.
+    /// Of the file that was read, or else of what was found under the name, if anything.
     std::optional<FileIdentity> identity{};
 
-    bool isMissing() const { return !content && problem.empty(); }
+    bool isMissing() const { return !content && obstacle == Obstacle::None; }
 };
 
 /// Never waits for a writer, as a pipe in the file's place would have it.
 DiskRead readFromDisk(const std::string& path);
 /// Every byte of a regular file; nothing if it is missing or cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path);
-/// Of what the name itself stands for, as a rename would move it: a link, not what it points to. Nothing if no such
-/// name can be seen.
+/// Of the file that the name leads to, as a read finds it; of the name itself where it leads to nothing that can be
+/// looked at, such as a loop of links. Nothing if no such name can be seen.
 std::optional<FileIdentity> fileIdentity(const std::string& path);
 
 /// Whether a file must survive a power cut, which costs a sync of the disk that may take a frame or more. Saves go

@@ -3,9 +3,12 @@
 #include "engine/io/FileWriter.h"
 #include "engine/io/UserDefaults.h"
 #include "support/EngineHarness.h"
+#include "support/ReadFailures.h"
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <csignal>
 #include <filesystem>
@@ -85,16 +88,24 @@ TEST_F(FilesTest, OnlyANameWithNothingBehindItIsMissingAndAnythingElseSaysWhyItC
     std::filesystem::create_directory(path("folder"));
     std::filesystem::create_symlink(path("loop"), path("loop"));
     std::filesystem::create_symlink(path("nowhere"), path("dangling"));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path("socket").copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     for (const auto& [name, problem] : {std::pair{"pipe", "a pipe is in its place"},
                                         {"folder", "a directory is in its place"},
-                                        {"loop", "Too many levels of symbolic links"}}) {
+                                        {"loop", "Too many levels of symbolic links"},
+                                        {"socket", "No such device or address"}}) {
         const DiskRead read = readFromDisk(path(name));
         EXPECT_EQ(read.content, std::nullopt) << name;
+        EXPECT_EQ(read.obstacle, DiskRead::Obstacle::Unreadable) << name;
         EXPECT_EQ(read.problem, problem);
         EXPECT_FALSE(read.isMissing()) << name;
         ASSERT_TRUE(read.identity) << name;
         EXPECT_EQ(read.identity, fileIdentity(path(name)));
     }
+    close(socket);
     for (const char* name : {"absent", "dangling"}) {
         EXPECT_TRUE(readFromDisk(path(name)).isMissing()) << name;
         EXPECT_EQ(readFromDisk(path(name)).identity, std::nullopt) << name;
@@ -106,6 +117,26 @@ TEST_F(FilesTest, OnlyANameWithNothingBehindItIsMissingAndAnythingElseSaysWhyItC
     EXPECT_EQ(read.identity, fileIdentity(path("file")));
     replaceFile(path("file"), "text");
     EXPECT_NE(read.identity, fileIdentity(path("file"))) << "the same text, but another file";
+}
+
+TEST_F(FilesTest, AReadThatFailsIsNeitherAMissingFileNorAnUnreadableOne) {
+    replaceFile(path("file"), "whole");
+    linkToAFileThatFailsToRead(path("failing"));
+    const auto failure = [](const DiskRead& read, const std::string& problem) {
+        EXPECT_EQ(read.content, std::nullopt) << problem;
+        EXPECT_EQ(read.obstacle, DiskRead::Obstacle::Failure) << problem;
+        EXPECT_EQ(read.problem, problem);
+        EXPECT_FALSE(read.isMissing()) << problem;
+    };
+    {
+        const DescriptorsTaken taken;
+        failure(readFromDisk(path("file")), "Too many open files");
+    }
+    const DiskRead failed = readFromDisk(path("failing"));
+    failure(failed, "Input/output error");
+    EXPECT_EQ(failed.identity, fileIdentity(path("failing"))) << "of the file that the link leads to";
+    EXPECT_NE(failed.identity, fileIdentity(path("file")));
+    EXPECT_EQ(readFromDisk(path("file")).content, "whole");
 }
 
 TEST_F(FilesTest, SearchPathsAreTriedInOrderAndBeforeTheAssetDirectory) {
@@ -142,7 +173,7 @@ TEST_F(FilesTest, UserDefaultsOutlastTheProcessAndKeepTheirTypes) {
 }
 
 TEST_F(FilesTest, DamagedUserDefaultsGiveTheFallbackAndCanBeWrittenAgain) {
-    for (const std::string& damaged : {""s, "{\"days\": 3"s, "[3]"s, "\0\xff"s, R"({"days": "3"})"s}) {
+    for (const std::string& damaged : {""s, R"({"days": 3)"s, "[3]"s, "\0\xff"s, R"({"days": "3"})"s}) {
         fileWriter().flush();
         replaceFile(path("defaults"), damaged);
         UserDefaults defaults(path("defaults"), fileWriter());
