@@ -5,6 +5,8 @@
 #include "engine/base/Singleton.h"
 #include "engine/io/FileWriter.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <functional>
@@ -51,7 +53,24 @@ struct SetAside {
     std::string problem;
 };
 
-SetAside moveAside(const std::string& path, const StoredFile& file, const std::string& copy) {
+/// The name of the copy with that number, counting from 1.
+std::string copyPath(const std::string& path, int number) {
+    const std::string counted = number == 1 ? "" : "." + std::to_string(number);
+    return path + counted + std::string(unreadableEnding);
+}
+
+/// Renames the file to the first name of a copy that is free; false with errno set if it cannot.
+bool renameToFreeCopy(const std::string& path, std::string& copy) {
+    for (int number = 1;; ++number) {
+        copy = copyPath(path, number);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+}
+
+SetAside moveAside(const std::string& path, const StoredFile& file, std::string& copy) {
     using enum SetAside::Outcome;
     if (!file.identity)
         return {Failed, "it cannot even be looked at"};
@@ -60,7 +79,7 @@ SetAside moveAside(const std::string& path, const StoredFile& file, const std::s
     fileWriter().ifAtRest(path, [&] {
         if (fileIdentity(path) != file.identity)
             done = {Overtaken, "it has been replaced since it was read"};
-        else if (std::rename(path.c_str(), copy.c_str()) != 0)
+        else if (!renameToFreeCopy(path, copy))
             done = {Failed, std::generic_category().message(errno)};
         else
             done = {Moved, ""};
@@ -116,10 +135,9 @@ void setAside(std::string_view name, const StoredFile& file) {
     if (!isDamage(file))
         return;
     const std::string path = pathOf(name);
-    const std::string copy = path + std::string(unreadableEnding);
+    std::string copy;
     const std::string shortName(name);
     const std::string why = file.problem.empty() ? "" : " (" + file.problem + ")";
-    // The rename replaces an earlier copy, so that repeated damage leaves no pile.
     const auto [outcome, problem] = moveAside(path, file, copy);
     switch (outcome) {
     case SetAside::Outcome::Moved:

@@ -44,11 +44,12 @@ struct StoredFile {
 StoredFile readStored(std::string_view name, bool scrambled);
 
 /// For a file whose text, as a load found it, is of no use: moves it out of the way of the next write, beside it under
-/// its name followed by ".unreadable", and logs it. One such copy is kept of each file, the latest. Only what was
-/// read from the disk, and is still there, is moved, and never while a write of it waits; what is missing, empty or
-/// `nothingStored` is no damage, and stays, as does a file whose read failed. Where the file cannot be moved, nothing
-/// is written over it until the game ends. A plain rename, quick enough for any moment: call it as soon as the text has
-/// been judged.
+/// a name of its own, and logs it. The first copy of "player.json" is "player.json.unreadable", the next
+/// "player.json.2.unreadable", and so on: the lowest number that no file has yet, so that no copy ever takes the place
+/// of another. Only what was read from the disk, and is still there, is moved, and never while a write of it waits;
+/// what is missing, empty or `nothingStored` is no damage, and stays, as does a file whose read failed. Where the file
+/// cannot be moved, nothing is written over it until the game ends. A few renames, quick enough for any moment: call
+/// it as soon as the text has been judged.
 void setAside(std::string_view name, const StoredFile& file);
 
 /// Where the phone app keeps its scratch file.

@@ -188,35 +188,34 @@ TEST_F(FileOperationTest, WhatCannotBeReadIsSetAsideAndLoggedWithWhySoThatTheNex
 }
 
 TEST_F(FileOperationTest, AFileThatCanBeNeitherReadNorSetAsideIsNotWrittenOverUntilTheGameEnds) {
-    std::filesystem::create_directories(copy + "/in the way");
+    // The name fits in a directory, but not with the ending of a copy.
+    const std::string name = std::string(240, 's') + ".json";
+    const std::string path = dataDirectory() + '\\' + name;
     for (const bool pipe : {true, false}) {
-        std::filesystem::remove(file);
+        std::filesystem::remove(path);
         if (pipe)
-            mkfifo(file.c_str(), 0600);
+            mkfifo(path.c_str(), 0600);
         else
-            replaceFile(file, rwfile::encryptDecrypt("damaged"));
+            replaceFile(path, rwfile::encryptDecrypt("damaged"));
         restartEngine();
         clearLog();
 
         for (int load = 0; load < 2; ++load) {
-            setAsideWhatIsStored();
-            FileOperation::writeToFile("save.json", "the new progress", true);
+            FileOperation::setAside(name, FileOperation::readStored(name, true));
+            FileOperation::writeToFile(name, "the new progress", true);
         }
         fileWriter().flush();
-        EXPECT_EQ(std::filesystem::symlink_status(file).type() == std::filesystem::file_type::fifo, pipe);
-        EXPECT_EQ(FileOperation::readFromFile("save.json", true), pipe ? "" : "damaged");
-        EXPECT_EQ(timesLogged("nor set aside: Is a directory; the game goes on without it, and writes nothing over it "
-                              "until it ends"),
+        EXPECT_EQ(std::filesystem::symlink_status(path).type() == std::filesystem::file_type::fifo, pipe);
+        EXPECT_EQ(FileOperation::readFromFile(name, true), pipe ? "" : "damaged");
+        EXPECT_EQ(timesLogged("nor set aside: File name too long; the game goes on without it, and writes nothing "
+                              "over it until it ends"),
                   1)
             << pipe;
     }
 
-    std::filesystem::remove_all(copy);
     restartEngine();
-    setAsideWhatIsStored();
-    FileOperation::writeToFile("save.json", "the new progress", true);
-    EXPECT_EQ(FileOperation::readFromFile("save.json", true), "the new progress");
-    EXPECT_EQ(FileOperation::readFromFile("save.json.unreadable", true), "damaged");
+    FileOperation::writeToFile(name, "the new progress", true);
+    EXPECT_EQ(FileOperation::readFromFile(name, true), "the new progress");
 }
 
 TEST_F(FileOperationTest, AFileWhoseReadFailsStaysWhereItIsAndIsNotWrittenOverUntilTheGameEnds) {

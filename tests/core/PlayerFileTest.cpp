@@ -161,33 +161,38 @@ TEST_F(PlayerFileTest, ACountBelowZeroOrAFractionIsNoneAndTheLimitsComeBackWhole
     EXPECT_EQ(launchWith(playeroperations::createJsonObject(limits)), limits);
 }
 
-TEST_F(PlayerFileTest, AnUnreadableFileIsKeptAsideBeforeAnythingReplacesItAndOnlyOnce) {
+TEST_F(PlayerFileTest, EachUnreadableFileIsKeptAsideUnderANameOfItsOwnBeforeAnythingReplacesIt) {
     PlayerRecord rich;
     rich.generalInfo = {123'456, "Keeper", "avatar_3.png"};
     const std::string profile = playeroperations::createJsonObject(rich);
-    const std::string copy = dataDirectory() + "\\player.json.unreadable";
+    const std::string file = dataDirectory() + "\\player.json";
     const std::string withTrailingComma = profile.substr(0, profile.size() - 2) + ",\n}";
-    for (const std::string& damaged : {profile.substr(0, profile.size() / 2), withTrailingComma}) {
+    const std::string damaged[] = {profile.substr(0, profile.size() / 2), withTrailingComma};
+    const std::string copies[] = {file + ".unreadable", file + ".2.unreadable"};
+    for (int run = 0; run < 2; ++run) {
         clearLog();
-        EXPECT_EQ(launchWith(damaged), PlayerRecord{});
+        EXPECT_EQ(launchWith(damaged[run]), PlayerRecord{});
         Player::getInstance().chipChanged(100);
 
-        EXPECT_EQ(rwfile::readFileEncrypt(copy), damaged);
         EXPECT_EQ(playeroperations::parse(stored())->generalInfo.chip, 500u);
-        EXPECT_EQ(timesLogged("player.json cannot be read; it is kept as " + copy), 1);
+        EXPECT_EQ(timesLogged("player.json cannot be read; it is kept as " + copies[run]), 1);
     }
     // The new profile is on disk once the writer has had its turn.
     fileWriter().flush();
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(rwfile::readFileEncrypt(copies[run]), damaged[run]);
     const auto files = std::filesystem::directory_iterator(dataDirectory());
-    EXPECT_EQ(std::ranges::count_if(
-                  files, [](const auto& file) { return file.path().filename().string().starts_with("\\player.json"); }),
-              2);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            files, [](const auto& entry) { return entry.path().filename().string().starts_with("\\player.json"); }),
+        3);
 
-    std::filesystem::remove(copy);
+    for (const std::string& copy : copies)
+        std::filesystem::remove(copy);
     clearLog();
     for (const char* nothing : {"", "{}"})
         launchWith(nothing);
-    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_FALSE(std::filesystem::exists(copies[0]));
     EXPECT_EQ(timesLogged("cannot be read"), 0);
 }
 

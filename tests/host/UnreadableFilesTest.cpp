@@ -1,6 +1,7 @@
 // Damaged files against the real program, in a real window, with a real mouse: a profile cut in half, and a saved
 // game whose two halves disagree on the mode; a profile that the game may not read, and a pipe in place of the saved
-// game. A twin of the game runs inside the test, says where to click and makes the saved game.
+// game, beside a copy kept from an earlier run. A twin of the game runs inside the test, says where to click and makes
+// the saved game.
 
 #include "core/FileOperation.h"
 #include "core/playeroperations.h"
@@ -100,6 +101,9 @@ TEST_F(UnreadableFilesTest, AProfileThatTheGameMayNotReadIsKeptWholeAndAPipeInPl
     const Vec2 drawOne = drawOneOnTheMenu();
     const std::string profile = richProfile();
     rwfile::writeFileEncrypt(path("player.json"), profile);
+    // Kept from an earlier run.
+    const std::string earlierCopy = playeroperations::createJsonObject(PlayerRecord::fresh());
+    rwfile::writeFileEncrypt(path("player.json.unreadable"), earlierCopy);
     fileWriter().flush();
     ASSERT_EQ(mkfifo(path("savedGame.json").c_str(), 0600), 0);
 
@@ -116,10 +120,11 @@ TEST_F(UnreadableFilesTest, AProfileThatTheGameMayNotReadIsKeptWholeAndAPipeInPl
     const std::string output = playDrawOne(drawOne, withFewerRights);
 
     EXPECT_THAT(output, HasSubstr("player.json cannot be read (Permission denied); it is kept as " +
-                                  path("player.json.unreadable")));
+                                  path("player.json.2.unreadable")));
     EXPECT_THAT(output, HasSubstr("savedGame.json cannot be read (a pipe is in its place); it is kept as"));
-    chmod(path("player.json.unreadable").c_str(), S_IRUSR);
-    EXPECT_EQ(rwfile::readFileEncrypt(path("player.json.unreadable")), profile);
+    chmod(path("player.json.2.unreadable").c_str(), S_IRUSR);
+    EXPECT_EQ(rwfile::readFileEncrypt(path("player.json.2.unreadable")), profile);
+    EXPECT_EQ(rwfile::readFileEncrypt(path("player.json.unreadable")), earlierCopy);
     EXPECT_EQ(std::filesystem::status(path("savedGame.json.unreadable")).type(), std::filesystem::file_type::fifo);
     const auto started = playeroperations::parse(rwfile::readFileEncrypt(path("player.json")));
     ASSERT_TRUE(started);

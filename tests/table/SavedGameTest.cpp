@@ -130,8 +130,8 @@ TEST_F(SavedGameTest, ATextThatHoldsNoPlayableClassicGameIsNoSaveAndIsKeptAside)
                                    changed([](SavedGame& game) { game.board.gameType = GameType::WinningDeal; }),
                                    changed([](SavedGame& game) { game.board.gameType = GameType::DrawOne; }),
                                    changed([](SavedGame& game) { game.board.gameCards[piles::stock].pop_back(); })}) {
+        std::filesystem::remove(dataDirectory() + "\\savedGame.json.unreadable");
         FileOperation::writeToFile("savedGame.json", bad, true);
-        FileOperation::writeToFile("savedGame.json.unreadable", "", true);
         clearLog();
         launch();
         EXPECT_EQ(state(), GAME_STATE::GS_SPLASH) << bad.substr(0, 80);
