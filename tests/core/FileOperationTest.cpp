@@ -233,24 +233,24 @@ TEST_F(FileOperationTest, AFileWhoseReadFailsStaysWhereItIsAndIsNotWrittenOverUn
         fileWriter().flush();
     };
 
+    linkToAFileThatFailsToRead(file);
+    loadTwice();
+    save();
+    EXPECT_EQ(timesLogged("save.json cannot be read now (Input/output error); the game goes on without it, and "
+                          "writes nothing over it until it ends"),
+              1);
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+
+    std::filesystem::remove(file);
     replaceFile(file, rwfile::encryptDecrypt("the stored progress"));
+    restartEngine();
     {
         const DescriptorsTaken taken;
         loadTwice();
     }
     save();
-    EXPECT_EQ(timesLogged("save.json cannot be read now (Too many open files); the game goes on without it, and "
-                          "writes nothing over it until it ends"),
-              1);
+    EXPECT_EQ(timesLogged("save.json cannot be read now (Too many open files)"), 1);
     EXPECT_EQ(FileOperation::readFromFile("save.json", true), "the stored progress");
-
-    std::filesystem::remove(file);
-    linkToAFileThatFailsToRead(file);
-    restartEngine();
-    loadTwice();
-    save();
-    EXPECT_EQ(timesLogged("save.json cannot be read now (Input/output error)"), 1);
-    EXPECT_TRUE(std::filesystem::is_symlink(file));
 
     EXPECT_FALSE(std::filesystem::exists(copy));
     EXPECT_EQ(timesLogged("kept as"), 0);

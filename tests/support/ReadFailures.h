@@ -11,7 +11,8 @@
 
 namespace solitaire {
 
-/// While it lasts, every descriptor that the process may have is taken, so that opening any file fails.
+/// While it lasts, every descriptor that the process may have is taken, so that opening any file fails. The first
+/// check of a call through the log under the undefined-behaviour sanitizer needs a pipe: let the test log before.
 class DescriptorsTaken {
 public:
     DescriptorsTaken() {
