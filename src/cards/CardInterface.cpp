@@ -147,8 +147,9 @@ void CardInterface::addEvents() {
         return true;
     };
     const auto moved = [this](const Touch& touch) { touchDragEvent(touch); };
-    const auto ended = [this](const Touch&) { touchEndedEvent(); };
-    listenForTouches({.began = began, .moved = moved, .ended = ended, .cancelled = ended});
+    const auto ended = [this](const Touch&) { touchEndedEvent(false); };
+    const auto cancelled = [this](const Touch&) { touchEndedEvent(true); };
+    listenForTouches({.began = began, .moved = moved, .ended = ended, .cancelled = cancelled});
 }
 
 bool CardInterface::takesTouches() const {
@@ -170,7 +171,7 @@ void CardInterface::touchDragEvent(const Touch& touch) {
         dragevents::movedescendents(*this, touch.delta());
 }
 
-void CardInterface::touchEndedEvent() {
+void CardInterface::touchEndedEvent(bool cancelled) {
     // The run follows the held card: if that was locked meanwhile, so was the whole board.
     for (const auto& held : std::exchange(heldRun_, {}))
         if (const auto card = held.lock())
@@ -179,7 +180,7 @@ void CardInterface::touchEndedEvent() {
         return;
 
     dragevents::scaledescendents(*this);
-    if (!takesTouches())
+    if (cancelled || !takesTouches())
         manager->cardLetGo(*this);
     else if (moveCount_ <= mostMovesOfATap)
         manager->cardClicked(*this);

@@ -89,7 +89,8 @@ private:
     bool takesTouches() const;
     void touchBeganEvent();
     void touchDragEvent(const Touch& touch);
-    void touchEndedEvent();
+    /// A cancelled touch is neither a tap nor a drop: the card goes back to its pile.
+    void touchEndedEvent(bool cancelled);
 
     CardObject card_;
     InterfaceState state_ = InterfaceState::Closed;

@@ -32,6 +32,7 @@ void TarqButton::initOptions(TarqButtonCallback callback, bool swallowTouches, s
         createTitle(std::move(title));
     listenForTouches({.began = [this](const Touch& touch) { return press(touch.location); },
                       .ended = [this](const Touch& touch) { release(touch.location); },
+                      .cancelled = [this](const Touch&) { release(std::nullopt); },
                       .swallows = swallowTouches});
 }
 
@@ -71,7 +72,7 @@ bool TarqButton::press(Vec2 location) {
     return true;
 }
 
-void TarqButton::release(Vec2 location) {
+void TarqButton::release(std::optional<Vec2> location) {
     if (!touchable_)
         return;
     stopAction(pressTag);
@@ -79,7 +80,7 @@ void TarqButton::release(Vec2 location) {
         return scaleTo(seconds, {baseScale_.x * across, baseScale_.y * up});
     };
     const Action spring = stretchTo(0.1f, 1 / pressedScale, 1 / pressedScale);
-    if (!covers(location)) {
+    if (!location || !covers(*location)) {
         run(sequence(spring, stretchTo(0.1f, 1, 1)), releaseTag);
         return;
     }

@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "services/Prelude.h"
 
+#include <optional>
+
 namespace solitaire {
 
 class TarqButton;
@@ -35,7 +37,8 @@ public:
 private:
     void createTitle(std::string text);
     bool press(Vec2 location);
-    void release(Vec2 location);
+    /// Without a location the touch was cancelled, and the button only comes back to its size.
+    void release(std::optional<Vec2> location);
 
     TarqButtonCallback callback_;
     bool touchable_ = false;

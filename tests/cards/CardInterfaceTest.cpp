@@ -1,6 +1,7 @@
 #include "cards/BoardFixture.h"
 #include "cards/cardutils.h"
 #include "core/Player.h"
+#include "engine/input/InputDispatcher.h"
 
 namespace solitaire {
 namespace {
@@ -30,6 +31,21 @@ TEST_F(CardSprite, AShortTouchIsATapAndALongOneADrop) {
     drag(gripOf("8s"), gripOf("8s") + towardsTheNineOfHearts * 1.25f, 10);
     EXPECT_EQ(pileText(10), "9h 8s 7h");
     EXPECT_TRUE(sprite("7h").touchable);
+}
+
+TEST_F(CardSprite, ACancelledTouchIsNeitherATapNorADropAndTheRunGoesBack) {
+    const Vec2 grip = gripOf("8s");
+    const Vec2 overTheNineOfHearts = grip + Vec2{200, 37.5f};
+    for (const int moves : {1, 10}) {
+        SCOPED_TRACE(std::to_string(moves) + " moves");
+        press(grip);
+        dragTo(overTheNineOfHearts, moves);
+        director().input().touchCancelled();
+        advance(0.4f);
+        EXPECT_EQ(pileText(6), "-5d 8s 7h");
+        EXPECT_EQ(sprite("7h").position(), pointOf({6, 3}));
+        EXPECT_TRUE(sprite("7h").touchable);
+    }
 }
 
 TEST_F(CardSprite, ADraggedRunFollowsFromTheThirdMoveAboveAllOtherCards) {

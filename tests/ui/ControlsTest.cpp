@@ -1,3 +1,4 @@
+#include "engine/input/InputDispatcher.h"
 #include "ui/TarqButton.h"
 #include "ui/TarqNavigationBar.h"
 #include "ui/TarqPickerView.h"
@@ -36,6 +37,16 @@ TEST_F(ButtonTest, ItAnswersOnlyAReleaseInsideAndAlwaysComesBackToItsSize) {
     EXPECT_EQ(timesPlayed("click"), 2);
     EXPECT_THAT(button.boundingBox().size(), isNear(Size{200, 100}));
     EXPECT_LE(button.title()->worldBox().width, 160.01f);
+}
+
+TEST_F(ButtonTest, ACancelledPressFiresNothingAndTheButtonComesBackToItsSize) {
+    press(center);
+    advance(0.2f);
+    director().input().touchCancelled();
+    advance(0.6f);
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(timesPlayed("click"), 0);
+    EXPECT_THAT(button.boundingBox().size(), isNear(Size{200, 100}));
 }
 
 TEST_F(ButtonTest, SwitchedOffItTakesNoTapAndDimsOnlyIfAsked) {
