@@ -37,6 +37,8 @@ FrameLoop::FrameLoop(Application& application, Window& window, FrameClock clock,
             SDL_PumpEvents();
             return leftIn(SDL_GetMouseState(nullptr, nullptr));
         };
+    if (!button_.pointerInside)
+        button_.pointerInside = [&window] { return window.hasPointer(); };
 }
 
 bool FrameLoop::turn() {
@@ -110,7 +112,7 @@ void FrameLoop::handleMouse(const SDL_Event& event) {
     const bool button = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
     if (button && event.button.button == SDL_BUTTON_LEFT) {
         pointer_ = pointAt(event.button.x, event.button.y);
-        handleButton(event.type == SDL_MOUSEBUTTONDOWN, pointer_);
+        handleButton(event.type == SDL_MOUSEBUTTONDOWN, event.button.which == SDL_TOUCH_MOUSEID, pointer_);
     } else if (event.type == SDL_MOUSEMOTION) {
         buttonInDoubt_ = buttonInDoubt_ || input.isTouching();
         pointer_ = pointAt(event.motion.x, event.motion.y);
@@ -119,11 +121,12 @@ void FrameLoop::handleMouse(const SDL_Event& event) {
         input.wheelTurned(pointAt(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
 }
 
-void FrameLoop::handleButton(bool pressed, Vec2 location) {
+void FrameLoop::handleButton(bool pressed, bool byFinger, Vec2 location) {
     InputDispatcher& input = director().input();
+    fingerDown_ = pressed && byFinger;
     if (pressed) {
         // The events tell presses again, so they know of the release.
-        releaseLost_ = pressSeen_ = false;
+        releaseLost_ = pressSeen_ = pressElsewhere_ = false;
         input.touchBegan(location);
         return;
     }
@@ -136,31 +139,41 @@ void FrameLoop::handleButton(bool pressed, Vec2 location) {
 // Runs once the queue is empty, so that a release that is in it ends the touch where it happened.
 void FrameLoop::checkTheButton(Vec2 pointerBefore) {
     const bool inDoubt = std::exchange(buttonInDoubt_, false);
-    if (inBackground_)
+    if (inBackground_ || fingerDown_)
         return;
-    InputDispatcher& input = director().input();
     if (releaseLost_) {
-        // Until the events tell a release, they tell no press, and the window system is the one to ask.
-        const bool held = button_.heldNow();
-        if (held && !pressSeen_) {
-            // A press comes before the moves that follow it, and this turn's moves may have carried the pointer off.
-            pressSeen_ = true;
-            input.touchBegan(pointerBefore);
-            input.touchMoved(pointer_);
-        } else if (!held && pressSeen_ && button_.heldByEvents()) {
-            pressSeen_ = false;
-            input.touchLifted();
-        }
+        followTheWindowSystem(pointerBefore);
         return;
     }
-    if (!inDoubt || !input.isTouching() || button_.heldNow())
-        return;
     // Up now, but its release may be on the way: the events that came before the answer tell.
-    if (!button_.heldByEvents())
+    if (!inDoubt || button_.heldNow() || !button_.heldByEvents())
         return;
     releaseLost_ = true;
-    logInfo("the button's release was lost; the touch ends where the pointer was");
-    input.touchLifted();
+    logInfo("the button's release was lost; a touch that was going on is cancelled");
+    // The player let go elsewhere: what the pointer meets on its way back in is not where the touch ended.
+    director().input().touchCancelled();
+}
+
+// Until the events tell a release, they tell no press, and the window system is the one to ask.
+void FrameLoop::followTheWindowSystem(Vec2 pointerBefore) {
+    InputDispatcher& input = director().input();
+    const bool held = button_.heldNow();
+    if (!held)
+        pressElsewhere_ = false;
+    else if (!pressSeen_ && !pressElsewhere_) {
+        pressElsewhere_ = !button_.pointerInside();
+        if (pressElsewhere_)
+            return;
+        // A press comes before the moves that follow it, and this turn's moves may have carried the pointer off.
+        pressSeen_ = true;
+        input.touchBegan(pointerBefore);
+        input.touchMoved(pointer_);
+    }
+    if (!held && pressSeen_ && button_.heldByEvents()) {
+        // Its release was lost as well.
+        pressSeen_ = false;
+        input.touchCancelled();
+    }
 }
 
 void FrameLoop::handleKey(const SDL_Event& event) {
@@ -193,6 +206,8 @@ void FrameLoop::enterForeground() {
     if (!inBackground_)
         return;
     inBackground_ = false;
+    // The button may have been let go while the window was hidden, where its events could not see it.
+    buttonInDoubt_ = true;
     logInfo("in the foreground");
     lastFrame_.reset();
     application_.enteringForeground();

@@ -23,13 +23,16 @@ struct FrameClock {
 };
 
 /// Where the frame loop reads the left button's state. The window system's events can lose a release: its pointer grab
-/// may end in the middle of a drag, and the release then goes to whatever lies under the pointer. Tests give it one
-/// that they set by hand.
+/// may end in the middle of a drag, or the window is hidden while the button is down, and the release then goes to
+/// whatever lies under the pointer. Tests give it one that they set by hand.
 struct ButtonProbe {
-    /// As the window system has it now.
+    /// As the window system has it now, wherever the pointer is.
     std::function<bool()> heldNow;
     /// As the events that have come in so far have it, those not yet read included.
     std::function<bool()> heldByEvents;
+    /// Whether the pointer is inside the window now and the window has the mouse focus: a press anywhere else belongs
+    /// to another window, over or beside this one.
+    std::function<bool()> pointerInside;
 };
 
 class FrameLoop {
@@ -48,8 +51,9 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
     void handleMouse(const SDL_Event& event);
-    void handleButton(bool pressed, Vec2 location);
+    void handleButton(bool pressed, bool byFinger, Vec2 location);
     void checkTheButton(Vec2 pointerBefore);
+    void followTheWindowSystem(Vec2 pointerBefore);
     Vec2 pointAt(int x, int y) const;
     void handleKey(const SDL_Event& event);
     void enterForeground();
@@ -67,6 +71,12 @@ private:
     bool releaseLost_ = false;
     /// Since the release was lost, the window system has shown a press and the loop has begun its touch.
     bool pressSeen_ = false;
+    /// Since the release was lost, the window system has shown a press in another window, which is not over until the
+    /// button is up.
+    bool pressElsewhere_ = false;
+    /// The touch going on is a finger on a touch screen, which SDL tells as the left button. Its events come from the
+    /// screen itself and lose no release, while the window system's pointer knows nothing of it.
+    bool fingerDown_ = false;
     bool inBackground_ = false;
     bool closed_ = false;
     std::optional<Clock::time_point> lastFrame_;

@@ -115,6 +115,16 @@ Vec2 Window::toPixels(int x, int y) const {
                                    1 - (static_cast<float>(y) + 0.5f) / size.height);
 }
 
+bool Window::hasPointer() const {
+    SDL_Point pointer;
+    SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
+    SDL_Rect frame;
+    SDL_GetWindowPosition(window_, &frame.x, &frame.y);
+    SDL_GetWindowSize(window_, &frame.w, &frame.h);
+    // Over another window that covers this one, the focus is not ours; beside it, a captured pointer may keep it.
+    return SDL_GetMouseFocus() == window_ && SDL_PointInRect(&pointer, &frame) == SDL_TRUE;
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(window_);
 }

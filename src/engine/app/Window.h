@@ -32,6 +32,8 @@ public:
     PixelSize pixelSize() const;
     /// From a mouse position to pixels counted from the bottom left.
     Vec2 toPixels(int x, int y) const;
+    /// Whether the pointer is inside the window now, as the window system has it, and the window has the mouse focus.
+    bool hasPointer() const;
     void present();
 
 private:

@@ -92,10 +92,6 @@ void InputDispatcher::touchEnded(Vec2 location) {
     tell(std::exchange(claimants_, {}), &TouchListener::ended, location);
 }
 
-void InputDispatcher::touchLifted() {
-    touchEnded(pendingMove_.value_or(location_));
-}
-
 void InputDispatcher::touchCancelled() {
     pendingMove_.reset();
     tell(std::exchange(claimants_, {}), &TouchListener::cancelled, location_);

@@ -21,8 +21,6 @@ public:
     void touchMoved(Vec2 location);
     void deliverMove();
     void touchEnded(Vec2 location);
-    /// Ends the touch where the pointer was last seen, for a release that never came.
-    void touchLifted();
     void touchCancelled();
     /// Whether a listener has claimed the touch that is going on.
     bool isTouching() const { return !claimants_.empty(); }

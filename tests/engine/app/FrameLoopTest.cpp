@@ -24,16 +24,19 @@ protected:
         post(event);
     }
 
-    static void postButton(SDL_EventType type, Uint8 button, int x, int y) {
+    /// A finger on a touch screen comes as the left button, from a mouse of SDL's own.
+    static void postButton(SDL_EventType type, Uint8 button, int x, int y, Uint32 mouse = 0) {
         SDL_Event event{type};
+        event.button.which = mouse;
         event.button.button = button;
         event.button.x = x;
         event.button.y = y;
         post(event);
     }
 
-    static void postMotion(int x, int y) {
+    static void postMotion(int x, int y, Uint32 mouse = 0) {
         SDL_Event event{SDL_MOUSEMOTION};
+        event.motion.which = mouse;
         event.motion.x = x;
         event.motion.y = y;
         post(event);
@@ -48,7 +51,18 @@ protected:
         };
         scene().listenForTouches({.began = [=, this](const Touch& touch) { return heard += at("began", touch), true; },
                                   .moved = [this](const Touch&) { heard += "moved "; },
-                                  .ended = [=, this](const Touch& touch) { heard += at("ended", touch); }});
+                                  .ended = [=, this](const Touch& touch) { heard += at("ended", touch); },
+                                  .cancelled = [this](const Touch&) { heard += "cancelled "; }});
+    }
+
+    /// A press and a move, and then the window system says up while the events still say held.
+    void loseARelease() {
+        postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60);
+        postMotion(100, 40);
+        loop.turn();
+        heldNow = false;
+        postWindowEvent(SDL_WINDOWEVENT_ENTER);
+        loop.turn();
     }
 
     std::string heard;
@@ -58,10 +72,14 @@ protected:
     /// The left button as the window system has it, and as the events that have come in so far have it.
     bool heldNow = true;
     bool heldByEvents = true;
+    /// Whether the window system has the pointer inside the window, which has the mouse focus.
+    bool pointerInside = true;
     FrameLoop loop{*this,
                    *window,
                    {.now = [this] { return now; }, .waitUntil = [](auto) {}},
-                   {.heldNow = [this] { return heldNow; }, .heldByEvents = [this] { return heldByEvents; }}};
+                   {.heldNow = [this] { return heldNow; },
+                    .heldByEvents = [this] { return heldByEvents; },
+                    .pointerInside = [this] { return pointerInside; }}};
 
 private:
     std::string windowTitle() const override { return {}; }
@@ -139,17 +157,18 @@ TEST_F(FrameLoopTest, TheWheelScrollsWhatLiesUnderThePointer) {
     EXPECT_EQ(view.offset(), 120);
 }
 
-TEST_F(FrameLoopTest, ATouchWhoseReleaseTheEventsLostEndsWhereItIsAndTheNextReleaseIsAClick) {
+TEST_F(FrameLoopTest, ATouchWhoseReleaseTheEventsLostIsCancelledAndTheNextReleaseIsAClick) {
     listenToTouches();
     postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60);
     postMotion(100, 40);
     loop.turn();
-    // The release went elsewhere: the window system says up, the events still say held.
+    // The release went elsewhere: the window system says up, the events still say held. Where the pointer comes back
+    // in is not where the player let go, and neither a drop nor a tap.
     heldNow = false;
     postWindowEvent(SDL_WINDOWEVENT_ENTER);
     postMotion(100, 20);
     loop.turn();
-    EXPECT_EQ(heard, "began(50,450) moved moved ended(50,470) ");
+    EXPECT_EQ(heard, "began(50,450) moved cancelled ");
 
     // The next press is lost in the events, and only its release comes.
     heard.clear();
@@ -183,6 +202,73 @@ TEST_F(FrameLoopTest, AfterALostReleaseTheWindowSystemTellsThePressAndTheEventsI
     postButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 80, 180);
     loop.turn();
     EXPECT_EQ(heard, "began(20,430) moved moved ended(40,390) ");
+}
+
+TEST_F(FrameLoopTest, AfterALostReleaseAPressCountsOnlyInsideTheWindow) {
+    listenToTouches();
+    loseARelease();
+    heard.clear();
+    // A click in another window that lies over the game, and a press there that the pointer then carries in.
+    postMotion(20, 30);
+    postWindowEvent(SDL_WINDOWEVENT_LEAVE);
+    loop.turn();
+    pointerInside = false;
+    heldNow = true;
+    loop.turn();
+    heldNow = false;
+    loop.turn();
+    heldNow = true;
+    loop.turn();
+    pointerInside = true;
+    postWindowEvent(SDL_WINDOWEVENT_ENTER);
+    postMotion(30, 30);
+    loop.turn();
+    heldNow = false;
+    loop.turn();
+    EXPECT_EQ(heard, "");
+
+    // A press inside counts, and when it too is let go outside, it is cancelled.
+    heldNow = true;
+    loop.turn();
+    postMotion(30, 60);
+    loop.turn();
+    heldNow = false;
+    loop.turn();
+    EXPECT_EQ(heard, "began(15,465) moved cancelled ");
+}
+
+TEST_F(FrameLoopTest, AReleaseLostWhileTheWindowWasMinimisedLeavesTheNextClickAClick) {
+    listenToTouches();
+    postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60);
+    postMotion(100, 40);
+    loop.turn();
+    postWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    loop.turn();
+    // Let go while hidden, and back with no word of the pointer.
+    heldNow = false;
+    for (const auto kind :
+         {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_EXPOSED})
+        postWindowEvent(kind);
+    loop.turn();
+    // A click: the events swallow its press, as they still hold the button, and tell its release.
+    heldByEvents = false;
+    postButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 200, 300);
+    loop.turn();
+    EXPECT_EQ(heard, "began(50,450) moved cancelled background foreground began(100,330) ended(100,330) ");
+}
+
+TEST_F(FrameLoopTest, AFingerOnATouchScreenIsNeverInDoubt) {
+    listenToTouches();
+    // SDL tells it as the left button, and the window system's pointer knows nothing of it.
+    heldNow = false;
+    postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60, SDL_TOUCH_MOUSEID);
+    postWindowEvent(SDL_WINDOWEVENT_ENTER);
+    loop.turn();
+    postMotion(100, 40, SDL_TOUCH_MOUSEID);
+    loop.turn();
+    postButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 20, SDL_TOUCH_MOUSEID);
+    loop.turn();
+    EXPECT_EQ(heard, "began(50,450) moved ended(50,470) ");
 }
 
 TEST_F(FrameLoopTest, ATouchGoesOnWhileTheButtonIsHeldOrItsReleaseIsOnTheWay) {
