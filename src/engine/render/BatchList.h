@@ -4,6 +4,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct Material {
 
     Texture* texture = nullptr; ///< Null for a solid colour.
     const Shader* shader = nullptr;
+    /// Those of the texture and the shader. A batch kept from an earlier frame is told from a new one by these, as a
+    /// texture or shader made since may lie where a freed one was.
+    std::uint64_t textureSerial = 0;
+    std::uint64_t shaderSerial = 0;
     Rect frame{}; ///< What a shader of its own gets as `u_frame`.
     /// Pixels are drawn only where the stencil holds this many nested clips.
     int clipDepth = 0;

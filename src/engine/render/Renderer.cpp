@@ -156,7 +156,10 @@ Image Renderer::capture(const Node& node) {
 }
 
 Material Renderer::materialWith(Texture* texture) const {
-    return {.texture = texture, .clipDepth = clipDepth_, .stencil = stencil_};
+    return {.texture = texture,
+            .textureSerial = texture ? texture->serial() : 0,
+            .clipDepth = clipDepth_,
+            .stencil = stencil_};
 }
 
 void Renderer::addQuad(const Material& material, const Transform& transform, Rect rect, Rect texCoords, Color color) {
@@ -174,6 +177,7 @@ void Renderer::drawImage(Texture& texture, Rect source, Rect target, Color tint,
     Material material = materialWith(&texture);
     if (shader) {
         material.shader = shader;
+        material.shaderSerial = shader->serial.value();
         material.frame = texCoords;
     }
     // A picture that fills the window leaves nothing behind it to be seen.

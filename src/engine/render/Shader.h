@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Serial.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ public:
         bool keepsOpacity = false; ///< An opaque texture stays opaque, and hides what lies behind it.
     };
     Traits traits;
+    /// A shader is not changed once it is drawn with: one with other values is a new one, with a serial of its own.
+    Serial serial{};
 };
 
 } // namespace engine

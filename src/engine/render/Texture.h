@@ -1,6 +1,7 @@
 // An image for the GPU. It goes there when it is first drawn, so scenes can be built and stepped without a window.
 #pragma once
 
+#include "engine/base/Serial.h"
 #include "engine/render/Image.h"
 
 #include <future>
@@ -37,6 +38,8 @@ public:
     void bind();
     /// GL's name for it; it is made on the first call.
     unsigned name();
+    /// Its own, where another texture may later take its address.
+    std::uint64_t serial() const { return serial_.value(); }
 
 private:
     /// The image first, then for a mipmap each smaller level. Empty if the file was damaged.
@@ -53,6 +56,7 @@ private:
     bool opaque_ = false;
     bool blank_ = false;
     unsigned name_ = 0;
+    Serial serial_;
 };
 
 } // namespace engine

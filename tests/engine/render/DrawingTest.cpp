@@ -10,6 +10,7 @@
 #include "support/EngineHarness.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -21,12 +22,22 @@ constexpr Color red{255, 0, 0};
 constexpr Color green{0, 255, 0};
 constexpr Color blue{0, 0, 255};
 
-std::shared_ptr<Texture> textureOf(PixelSize size, const std::function<Color(int x, int y)>& paint) {
+Image imageOf(PixelSize size, const std::function<Color(int x, int y)>& paint) {
     Image image(size);
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x)
             image.at(x, y) = paint(x, y);
-    return std::make_shared<Texture>(std::move(image));
+    return image;
+}
+
+std::shared_ptr<Texture> textureOf(PixelSize size, const std::function<Color(int x, int y)>& paint) {
+    return std::make_shared<Texture>(imageOf(size, paint));
+}
+
+/// Shares what lies in the slot without owning it, so that the slot can make a new one in the very same place.
+template <class T>
+std::shared_ptr<T> inPlace(std::optional<T>& slot) {
+    return {std::shared_ptr<void>(), &*slot};
 }
 
 class DrawingTest : public EngineTest {
@@ -194,6 +205,51 @@ TEST_F(DrawingTest, WhatLiesStillBehindAMovingNodeIsDrawnFromOnePictureUntilItCh
     director().startAnimation();
     EXPECT_TRUE(frameAt({200.25f, 680}) == changed);
     EXPECT_GT(director().renderer().triangles(), 4U) << "drawn directly while the picture is made again";
+}
+
+TEST_F(DrawingTest, ATextureOrShaderMadeWhereAFreedOneWasIsDrawnAnewBehindAMovingNode) {
+    // Each new one lies in the very place of the one before, as the allocator may well put it.
+    std::optional<Texture> texture;
+    std::optional<Shader> shader;
+    const auto paint = [&texture](Color color) {
+        texture.reset();
+        texture.emplace(imageOf({20, 20}, [color](int, int) { return color; }));
+    };
+    const auto grey = [&shader](int algorithm) {
+        shader.reset();
+        shader.emplace(Shader{"shaders/generic.vert",
+                              "shaders/grayscale.frag",
+                              {{"u_algorithm", algorithm}},
+                              {.steady = true, .keepsOpacity = true}});
+    };
+    auto& table = scene().add<Node>();
+    table.setStillBelow(100);
+    paint(blue);
+    auto& resting = table.add<Sprite>();
+    resting.showTexture(inPlace(texture));
+    resting.setPosition({100, 100});
+    auto& moving = table.addChild(std::make_shared<Sprite>(), 100);
+    moving.showTexture(textureOf({10, 10}, [](int, int) { return green; }));
+    const auto frame = [&](float x) {
+        moving.setPosition({x, 400});
+        return pixelAt({100, 100});
+    };
+    // The first frame is drawn directly, the second into the picture, the third from it alone.
+    const auto settle = [&] {
+        for (const float x : {300.0f, 310.0f, 320.0f})
+            frame(x);
+    };
+
+    settle();
+    paint(red);
+    EXPECT_EQ(frame(330), red) << "a new texture";
+    settle();
+    grey(2);
+    resting.setShader(inPlace(shader));
+    EXPECT_THAT(frame(330), isNear(Color{76, 76, 76})) << "red in plain grey";
+    settle();
+    grey(1);
+    EXPECT_THAT(frame(330), isNear(Color{59, 59, 59})) << "a new shader, which dims the grey";
 }
 
 TEST_F(DrawingTest, TheCameraMapsThePlaneOneToOneAndMagnifiesWhenItComesCloser) {
