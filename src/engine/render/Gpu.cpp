@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/io/Files.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
@@ -39,42 +40,6 @@ constexpr const char* solidColor = "v_color";
 constexpr const char* texturedColor = "v_color * texture2D(u_texture, v_texCoord)";
 // Leaning towards the larger mipmap keeps small text and icons crisp.
 constexpr const char* mipmappedColor = "v_color * texture2D(u_texture, v_texCoord, -0.7)";
-
-/// A texture and a stencil to draw into, bound for as long as it lives. The texture is its own unless it is given one.
-class OffscreenTarget {
-public:
-    explicit OffscreenTarget(PixelSize size, GLuint color = 0) : color_(color), ownsColor_(color == 0) {
-        if (ownsColor_) {
-            glGenTextures(1, &color_);
-            glBindTexture(GL_TEXTURE_2D, color_);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        }
-        glGenRenderbuffers(1, &stencil_);
-        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.width, size.height);
-        glGenFramebuffers(1, &framebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
-    }
-
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
-
-    ~OffscreenTarget() {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteRenderbuffers(1, &stencil_);
-        if (ownsColor_)
-            glDeleteTextures(1, &color_);
-    }
-
-private:
-    GLuint color_ = 0;
-    bool ownsColor_;
-    GLuint stencil_ = 0;
-    GLuint framebuffer_ = 0;
-};
 
 bool usesStencil(const Material& material) {
     return material.clipDepth > 0 || material.stencil != Material::Stencil::Test;
@@ -123,13 +88,14 @@ void Gpu::draw(const Pass& pass, std::span<const Batch> batches) {
 }
 
 Image Gpu::drawToImage(const Pass& pass, std::span<const Batch> batches) {
-    const OffscreenTarget target(pass.size);
+    Canvas canvas(pass.size);
+    const auto drawing = canvas.drawInto();
     draw(pass, batches);
     return readPixels(pass.size);
 }
 
-void Gpu::drawInto(Texture& texture, const Pass& pass, std::span<const Batch> batches) {
-    const OffscreenTarget target(pass.size, texture.name());
+void Gpu::drawInto(Canvas& canvas, const Pass& pass, std::span<const Batch> batches) {
+    const auto drawing = canvas.drawInto();
     draw(pass, batches);
 }
 

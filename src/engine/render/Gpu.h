@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class Gpu {
 public:
     struct Pass {
@@ -22,8 +24,8 @@ public:
     void draw(const Pass& pass, std::span<const Batch> batches);
     /// Draws into an image in place of the window.
     Image drawToImage(const Pass& pass, std::span<const Batch> batches);
-    /// Draws into a texture of the pass's size in place of the window.
-    void drawInto(Texture& texture, const Pass& pass, std::span<const Batch> batches);
+    /// Draws into a canvas of the pass's size in place of the window.
+    void drawInto(Canvas& canvas, const Pass& pass, std::span<const Batch> batches);
     /// What has been drawn last.
     static Image readPixels(PixelSize size);
 

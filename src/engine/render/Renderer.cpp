@@ -116,14 +116,14 @@ void Renderer::keepStill() {
         return;
     }
     if (!still_.picture || still_.picture->size() != pass_.size) {
-        still_.picture = std::make_shared<Texture>(pass_.size);
+        still_.picture = std::make_unique<Canvas>(pass_.size);
         still_.drawn = false;
     }
     batches_.clear();
     // What is drawn into a texture lies in it bottom row first.
     constexpr Rect upright{0, 1, 1, -1};
-    addQuad(materialWith(still_.picture.get()), {}, Rect::of(pass_.size.toSize() * (1 / pixelsPerPoint_)), upright,
-            white);
+    addQuad(materialWith(&still_.picture->texture()), {}, Rect::of(pass_.size.toSize() * (1 / pixelsPerPoint_)),
+            upright, white);
 }
 
 bool Renderer::holdsStill(std::span<const Batch> behind) const {

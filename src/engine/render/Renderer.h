@@ -1,6 +1,7 @@
 // What nodes draw with. It turns their shapes into batches of triangles in the scene's space, then has those drawn.
 #pragma once
 
+#include "engine/render/Canvas.h"
 #include "engine/render/Gpu.h"
 #include "engine/scene/Transform.h"
 
@@ -51,7 +52,7 @@ private:
     struct Still {
         std::vector<Batch> batches;
         Color background;
-        std::shared_ptr<Texture> picture; ///< Null until the batches have stayed the same for a frame.
+        std::unique_ptr<Canvas> picture; ///< Null until the batches have stayed the same for a frame.
         bool drawn = false;
     };
 
