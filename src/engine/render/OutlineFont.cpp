@@ -7,34 +7,61 @@
 
 #include <SDL_ttf.h>
 
+#include <map>
+#include <memory>
+
 namespace engine {
 namespace {
 
-struct FontLibrary {
-    FontLibrary() { TTF_Init(); }
-    ~FontLibrary() { TTF_Quit(); }
+/// The faces opened so far. Opening one reads and parses its file, which a label given a new text in every frame would
+/// otherwise do in every frame.
+class Typefaces {
+public:
+    Typefaces() { TTF_Init(); }
+    Typefaces(const Typefaces&) = delete;
+    Typefaces& operator=(const Typefaces&) = delete;
+    ~Typefaces() {
+        faces_.clear();
+        TTF_Quit();
+    }
+
+    /// Null if the file cannot be opened as a font; it is tried again the next time.
+    TTF_Font* face(const std::string& path, int pixelSize) {
+        auto key = std::pair(path, pixelSize);
+        if (const auto found = faces_.find(key); found != faces_.end())
+            return found->second.get();
+        Face face(TTF_OpenFont(path.c_str(), pixelSize), TTF_CloseFont);
+        if (!face)
+            return nullptr;
+        TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT);
+        TTF_SetFontWrappedAlign(face.get(), TTF_WRAPPED_ALIGN_CENTER);
+        return faces_.emplace(std::move(key), std::move(face)).first->second.get();
+    }
+
+private:
+    using Face = std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>;
+
+    std::map<std::pair<std::string, int>, Face> faces_;
 };
+
+TTF_Font* openFace(std::string_view file, int pixelSize) {
+    const auto path = files().find(file);
+    return path ? singleton<Typefaces>().face(*path, pixelSize) : nullptr;
+}
 
 } // namespace
 
-OutlineFont::OutlineFont(std::string_view file, int pixelSize) : font_(nullptr, TTF_CloseFont) {
-    singleton<FontLibrary>();
-    if (const auto path = files().find(file))
-        font_.reset(TTF_OpenFont(path->c_str(), pixelSize));
-    if (!font_) {
+OutlineFont::OutlineFont(std::string_view file, int pixelSize) : font_(openFace(file, pixelSize)) {
+    if (!font_)
         logMissing("font", file);
-        return;
-    }
-    TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
-    TTF_SetFontWrappedAlign(font_.get(), TTF_WRAPPED_ALIGN_CENTER);
 }
 
 int OutlineFont::lineHeight() const {
-    return font_ ? TTF_FontHeight(font_.get()) : 1;
+    return font_ ? TTF_FontHeight(font_) : 1;
 }
 
 bool OutlineFont::provides(char32_t character) const {
-    return font_ && TTF_GlyphIsProvided32(font_.get(), character) != 0;
+    return font_ && TTF_GlyphIsProvided32(font_, character) != 0;
 }
 
 std::optional<Image> OutlineFont::render(std::string_view text, int wrapWidth) const {
@@ -43,8 +70,8 @@ std::optional<Image> OutlineFont::render(std::string_view text, int wrapWidth) c
         return std::nullopt;
     constexpr SDL_Color ink{255, 255, 255, 255};
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font_.get(), shown.c_str(), ink, wrapWidth)
-                      : TTF_RenderUTF8_Blended(font_.get(), shown.c_str(), ink),
+        wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font_, shown.c_str(), ink, wrapWidth)
+                      : TTF_RenderUTF8_Blended(font_, shown.c_str(), ink),
         SDL_FreeSurface);
     return surface ? Image::from(*surface) : std::nullopt;
 }

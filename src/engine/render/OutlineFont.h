@@ -1,9 +1,9 @@
-// An outline typeface at one size in pixels, which renders white text into images.
+// An outline typeface at one size in pixels, which renders white text into images. Each file is opened once at each
+// size, and the face is kept for as long as the engine runs.
 #pragma once
 
 #include "engine/render/Image.h"
 
-#include <memory>
 #include <string_view>
 
 struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): the library's name
@@ -23,7 +23,7 @@ public:
 private:
     std::string withoutMissingGlyphs(std::string_view text) const;
 
-    std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)> font_;
+    _TTF_Font* font_; ///< Kept by the engine.
 };
 
 } // namespace engine

@@ -4,13 +4,19 @@
 
 namespace engine {
 
-Label::Label(std::string_view fontFile, std::string text) : font_(BitmapFont::named(fontFile)) {
+Label::Label(std::string_view fontFile, std::string text) : font_(BitmapFont::named(fontFile)), text_(std::move(text)) {
     setAnchor(anchor::middle);
-    setText(std::move(text));
+    layOut();
 }
 
 void Label::setText(std::string text) {
+    if (text == text_)
+        return;
     text_ = std::move(text);
+    layOut();
+}
+
+void Label::layOut() {
     line_ = font_.layOut(text_);
     Node::setContentSize(line_.size);
 }

@@ -11,6 +11,7 @@ public:
     Label(std::string_view fontFile, std::string text);
 
     const std::string& text() const { return text_; }
+    /// The text it shows already changes nothing.
     void setText(std::string text);
     void setContentSize(Size) override {}
 
@@ -18,6 +19,8 @@ protected:
     void draw(Renderer& renderer, Color tint) const override;
 
 private:
+    void layOut();
+
     const BitmapFont& font_;
     std::string text_;
     BitmapFont::Line line_;

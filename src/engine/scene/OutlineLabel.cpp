@@ -27,13 +27,19 @@ std::optional<Image> renderInto(Size box, std::string_view fontFile, int pixelSi
 } // namespace
 
 OutlineLabel::OutlineLabel(std::string fontFile, float fontSize, std::string text, std::optional<Size> box)
-    : fontFile_(std::move(fontFile)), fontSize_(fontSize), box_(box) {
+    : fontFile_(std::move(fontFile)), fontSize_(fontSize), box_(box), text_(std::move(text)) {
     setAnchor(anchor::middle);
-    setText(std::move(text));
+    render();
 }
 
 void OutlineLabel::setText(std::string text) {
+    if (text == text_)
+        return;
     text_ = std::move(text);
+    render();
+}
+
+void OutlineLabel::render() {
     std::optional<Image> image;
     if (box_) {
         image = renderInto(*box_, fontFile_, toPixels(fontSize_), text_);

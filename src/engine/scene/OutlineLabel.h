@@ -15,6 +15,7 @@ public:
     OutlineLabel(std::string fontFile, float fontSize, std::string text, std::optional<Size> box = std::nullopt);
 
     const std::string& text() const { return text_; }
+    /// The text it shows already changes nothing.
     void setText(std::string text);
     void setContentSize(Size) override {}
 
@@ -22,6 +23,8 @@ protected:
     void draw(Renderer& renderer, Color tint) const override;
 
 private:
+    void render();
+
     std::string fontFile_;
     float fontSize_;
     std::optional<Size> box_;
