@@ -90,8 +90,9 @@ public:
             const double time = milliseconds([this] { finishFrame(); });
             (made.canvasesDrawn > before ? withPicture : plain).push_back(time);
         }
-        std::printf("  the waterfall, %zu frames: the picture drawn %d times, %d stencils made, %.1f MB in all\n",
-                    plain.size() + withPicture.size(), made.canvasesDrawn, made.stencils, made.stencilMegabytes);
+        std::printf(
+            "  the waterfall, %zu frames: the picture drawn %d times; stencils made for it: %d, %.1f MB in all\n",
+            plain.size() + withPicture.size(), made.canvasesDrawn, made.stencils, made.stencilMegabytes);
         std::printf("  a frame: %.2f ms; one that draws the picture too: %.2f ms (medians)\n", median(plain),
                     median(withPicture));
     }
