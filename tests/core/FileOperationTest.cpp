@@ -144,11 +144,14 @@ TEST_F(FileOperationTest, AWriteThatFailsPartWayIsLoggedAndLeavesTheOldFileWhole
     {
         const FullDisk fullDisk(8);
         FileOperation::writeToFile("save.json", "the new progress", true);
-        fileWriter().flush();
+        EXPECT_FALSE(fileWriter().flush());
+        EXPECT_EQ(rwfile::encryptDecrypt(readWholeFile(dataDirectory() + "\\save.json").value_or("")),
+                  "the old progress");
     }
 
-    EXPECT_EQ(FileOperation::readFromFile("save.json", true), "the old progress");
-    EXPECT_EQ(timesLogged("save.json"), 1);
+    // The new text waits to be tried again, and the game goes on with it.
+    EXPECT_EQ(FileOperation::readFromFile("save.json", true), "the new progress");
+    EXPECT_GE(timesLogged("save.json"), 1);
 }
 
 TEST_F(FileOperationTest, WhatCannotBeReadIsSetAsideAndLoggedWithWhySoThatTheNextWriteMakesAFileAgain) {

@@ -42,7 +42,7 @@ void settle(FrameLoop& loop) {
     runMainThreadQueue();
     loop.enterBackground();
     for (int round = 0;; ++round) {
-        fileWriter().flush();
+        fileWriter().flush(FileWriter::patience);
         if (!runMainThreadQueue())
             return;
         if (round == settleRounds) {

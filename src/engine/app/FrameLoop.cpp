@@ -198,8 +198,9 @@ void FrameLoop::enterBackground() {
     logInfo("in the background");
     director().input().touchCancelled();
     application_.enteredBackground();
-    // A phone may end an app in the background without a word, and this is also the last call of an orderly end.
-    fileWriter().flush();
+    // A phone may end an app in the background without a word, and this is also the last call of an orderly end. A
+    // disk that fails is not waited for long: the phone would end the app for hanging.
+    fileWriter().flush(FileWriter::patience);
 }
 
 void FrameLoop::enterForeground() {

@@ -1,5 +1,6 @@
 #include "engine/io/FileWriter.h"
 
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ FileWriter::~FileWriter() {
         const std::scoped_lock lock(mutex_);
         ending_ = true;
     }
-    handedOver_.notify_one();
+    wake_.notify_one();
     thread_.join();
 }
 
@@ -29,8 +30,11 @@ void FileWriter::write(std::string path, std::string content) {
             waiting_.back().content = std::move(content);
         else
             waiting_.push_back({std::move(path), std::move(content)});
+        // The player has done something since the last failure; perhaps the disk has room again too.
+        if (retryAt_)
+            retryAt_ = Clock::now();
     }
-    handedOver_.notify_one();
+    wake_.notify_one();
 }
 
 std::optional<std::string> FileWriter::read(const std::string& path) const {
@@ -43,19 +47,33 @@ std::optional<std::string> FileWriter::read(const std::string& path) const {
     return readWholeFile(path);
 }
 
-void FileWriter::flush() {
+bool FileWriter::flush(Clock::duration longest) {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    const auto giveUpAt = Clock::now() + (waitedInVain_ ? Clock::duration{} : longest);
+    const int failuresBefore = failures_;
+    if (retryAt_) {
+        retryAt_ = Clock::now();
+        pause_ = firstPause;
+        wake_.notify_one();
+    }
+    for (;;) {
+        if (isIdleLocked())
+            return true;
+        // Only once a write has failed since the flush began: a text that waits is always tried at least once more.
+        if (failures_ > failuresBefore && !writing_ && Clock::now() >= giveUpAt) {
+            waitedInVain_ = waitedInVain_ || longest > Clock::duration{};
+            return false;
+        }
+        if (Clock::now() < giveUpAt)
+            tried_.wait_until(lock, giveUpAt);
+        else
+            tried_.wait(lock);
+    }
 }
 
 bool FileWriter::isIdle() const {
     const std::scoped_lock lock(mutex_);
-    return waiting_.empty() && !writing_;
-}
-
-bool FileWriter::failed(const std::string& path) const {
-    const std::scoped_lock lock(mutex_);
-    return failed_.contains(path) && !waitingFor(path);
+    return isIdleLocked();
 }
 
 bool FileWriter::ifAtRest(const std::string& path, const std::function<void()>& step) {
@@ -78,9 +96,13 @@ const FileWriter::Text* FileWriter::waitingFor(const std::string& path) const {
 void FileWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        handedOver_.wait(lock, [this] { return ending_ || !waiting_.empty(); });
+        wake_.wait(lock, [this] { return ending_ || !waiting_.empty(); });
         if (waiting_.empty())
             return;
+        if (retryAt_ && !ending_ && Clock::now() < *retryAt_) {
+            wake_.wait_until(lock, *retryAt_);
+            continue;
+        }
         writing_ = std::move(waiting_.front());
         waiting_.pop_front();
 
@@ -88,15 +110,30 @@ void FileWriter::run() {
         const bool written = replace_(writing_->path, writing_->content);
         lock.lock();
 
-        if (written)
-            failed_.erase(writing_->path);
-        else
-            failed_.insert(writing_->path);
+        if (written) {
+            retryAt_.reset();
+            pause_ = firstPause;
+            waitedInVain_ = false;
+        } else {
+            // It goes back to the front, ahead of everything handed over since: written after them, it would leave
+            // the disk holding a moment that never was.
+            ++failures_;
+            waiting_.push_front(std::move(*writing_));
+            retryAt_ = Clock::now() + pause_;
+            pause_ = std::min<Clock::duration>(2 * pause_, longestPause);
+        }
         // Until now a read of the file had to see this text, since the old one was still on disk.
         writing_.reset();
-        if (waiting_.empty())
-            done_.notify_all();
+        if (!written && ending_)
+            giveUp();
+        tried_.notify_all();
     }
+}
+
+void FileWriter::giveUp() {
+    for (const Text& text : waiting_)
+        logProblem("lost what was last saved of %s: it could not be written", text.path.c_str());
+    waiting_.clear();
 }
 
 } // namespace engine

@@ -39,7 +39,7 @@ void UserDefaults::setInt(std::string_view key, int value) {
 
 void UserDefaults::set(std::string_view key, Value value) {
     const auto entry = values_.find(key);
-    if (entry != values_.end() && entry->second == value && !writer_.failed(path_))
+    if (entry != values_.end() && entry->second == value)
         return;
     values_.insert_or_assign(std::string(key), value);
     writer_.write(path_, text());

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -183,41 +184,56 @@ TEST_F(FilesTest, DamagedUserDefaultsGiveTheFallbackAndCanBeWrittenAgain) {
     }
 }
 
-TEST_F(FilesTest, AUserDefaultThatCouldNotBeWrittenIsWrittenWhenSetAgain) {
+TEST_F(FilesTest, AUserDefaultThatCouldNotBeWrittenIsWrittenOnceThereIsRoom) {
     UserDefaults defaults(path("defaults"), fileWriter());
     withFullDisk([&] {
         defaults.setInt("days", 4);
-        fileWriter().flush();
+        EXPECT_FALSE(fileWriter().flush());
     });
     defaults.setInt("days", 4);
-    EXPECT_EQ(UserDefaults(path("defaults"), fileWriter()).getInt("days"), 4);
+    EXPECT_TRUE(fileWriter().flush());
+    EXPECT_THAT(readWholeFile(path("defaults")), testing::Optional(testing::HasSubstr(R"("days": 4)")));
 }
 
-/// Holds every write at its start until it is let through, and notes what was written.
+/// Holds every write at its start until it is let through, fails the first few as a full disk would, and notes what
+/// was written.
 class Gate {
 public:
+    explicit Gate(int failures = 0) : failuresLeft_(failures) {}
+
     FileWriter::Replace replace() {
         return [this](const std::string& path, std::string_view content) {
             std::unique_lock lock(mutex_);
             ++entered_;
             changed_.notify_all();
-            changed_.wait(lock, [this] { return open_; });
+            changed_.wait(lock, [this] { return passes_ > 0; });
+            --passes_;
+            if (failuresLeft_ > 0) {
+                --failuresLeft_;
+                return false;
+            }
             written_.push_back(path + " " + std::string(content));
             return true;
         };
     }
 
-    void waitForAWrite() {
+    /// Until that many writes have begun.
+    void waitForWrites(int count = 1) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return entered_ > 0; });
+        changed_.wait(lock, [&] { return entered_ >= count; });
     }
 
-    void open() {
+    void letThrough(int count) {
         const std::scoped_lock lock(mutex_);
-        open_ = true;
+        passes_ += count;
         changed_.notify_all();
     }
+    void open() { letThrough(std::numeric_limits<int>::max() / 2); }
 
+    int begun() const {
+        const std::scoped_lock lock(mutex_);
+        return entered_;
+    }
     std::vector<std::string> written() const {
         const std::scoped_lock lock(mutex_);
         return written_;
@@ -227,23 +243,48 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     int entered_ = 0;
-    bool open_ = false;
+    int passes_ = 0;
+    int failuresLeft_;
     std::vector<std::string> written_;
+};
+
+/// What was handed over to a writer, moment by moment, and what its writes left on disk.
+class Moments {
+public:
+    explicit Moments(FileWriter& writer) : writer_(writer) {}
+
+    void handOver(const std::string& file, const std::string& text) {
+        writer_.write(file, text);
+        moments_.push_back(moments_.back());
+        moments_.back()[file] = text;
+    }
+
+    /// After each of the writes, the disk holds one of the moments, and after the last, the last moment.
+    void expectOnDiskAfter(const std::vector<std::string>& written) const {
+        Disk disk;
+        for (const auto& write : written) {
+            const auto gap = write.find(' ');
+            disk[write.substr(0, gap)] = write.substr(gap + 1);
+            EXPECT_THAT(moments_, testing::Contains(disk)) << "after " << write;
+        }
+        EXPECT_EQ(disk, moments_.back());
+    }
+
+private:
+    using Disk = std::map<std::string, std::string>;
+
+    FileWriter& writer_;
+    std::vector<Disk> moments_{{}};
 };
 
 TEST_F(FilesTest, AfterAKillAtAnyWriteTheDiskHoldsWhatWasHandedOverUpToSomeMoment) {
     Gate gate;
     FileWriter writer(gate.replace());
-    using Disk = std::map<std::string, std::string>;
-    std::vector<Disk> moments{{}};
-    const auto handOver = [&](const std::string& file, const std::string& text) {
-        writer.write(file, text);
-        moments.push_back(moments.back());
-        moments.back()[file] = text;
-    };
+    Moments moments(writer);
+    const auto handOver = [&](const std::string& file, const std::string& text) { moments.handOver(file, text); };
 
     handOver("save", "playing");
-    gate.waitForAWrite();
+    gate.waitForWrites();
     // The saved game is cleared, the win is paid, the save is cleared again on going to the background, and the
     // profile changes twice more: only the last two may merge.
     for (const auto& [file, text] : {std::pair{"save", "cleared"},
@@ -263,13 +304,68 @@ TEST_F(FilesTest, AfterAKillAtAnyWriteTheDiskHoldsWhatWasHandedOverUpToSomeMomen
     EXPECT_THAT(written, testing::ElementsAre("save playing", "save cleared", "profile paid", "save cleared again",
                                               "profile spent twice"));
     // A kill after any write finds the disk as it was at some moment of the run.
-    Disk disk;
-    for (const auto& write : written) {
-        const auto gap = write.find(' ');
-        disk[write.substr(0, gap)] = write.substr(gap + 1);
-        EXPECT_THAT(moments, testing::Contains(disk)) << "after " << write;
+    moments.expectOnDiskAfter(written);
+}
+
+TEST_F(FilesTest, AWriteThatFailsIsTriedAgainAheadOfEverythingHandedOverSince) {
+    for (const int failures : {1, 2, 5}) {
+        SCOPED_TRACE(testing::Message() << failures << " failed writes");
+        Gate gate(failures);
+        FileWriter writer(gate.replace());
+        Moments moments(writer);
+        // The daily reward moves the streak on and pays; a video pays too.
+        moments.handOver("defaults", "streak 2");
+        gate.waitForWrites();
+        moments.handOver("profile", "paid 200");
+        moments.handOver("profile", "paid 250");
+        gate.letThrough(1);
+
+        // The next try is held at its start.
+        gate.waitForWrites(2);
+        EXPECT_THAT(gate.written(), testing::IsEmpty());
+        EXPECT_FALSE(writer.isIdle());
+        EXPECT_EQ(writer.read("defaults"), "streak 2");
+        // The player goes on meanwhile, and the saved game is cleared.
+        moments.handOver("save", "cleared");
+        gate.open();
+        for (int flushes = 0; !writer.flush(); ++flushes)
+            ASSERT_LT(flushes, failures) << "a flush tries the failed write again";
+
+        const auto written = gate.written();
+        EXPECT_THAT(written, testing::ElementsAre("defaults streak 2", "profile paid 250", "save cleared"));
+        EXPECT_EQ(gate.begun(), failures + 3);
+        moments.expectOnDiskAfter(written);
     }
-    EXPECT_EQ(disk, moments.back());
+}
+
+TEST_F(FilesTest, AWriteThatFailsIsLoggedAndLandsOnceThereIsRoomWithoutBeingAskedAgain) {
+    FileWriter writer;
+    writer.write(path("save"), "the old profile");
+    writer.flush();
+    withFullDisk([&] {
+        writer.write(path("save"), "the new profile");
+        EXPECT_FALSE(writer.flush());
+    });
+    EXPECT_GE(timesLogged("cannot write"), 1);
+    EXPECT_EQ(readWholeFile(path("save")), "the old profile");
+    EXPECT_EQ(writer.read(path("save")), "the new profile");
+
+    // Its pause runs out, and it is tried again.
+    EXPECT_TRUE(waitUntil([&] { return writer.isIdle(); }));
+    EXPECT_EQ(readWholeFile(path("save")), "the new profile");
+}
+
+TEST_F(FilesTest, AWriterThatGoesWhileItsWritesFailSaysWhatIsLost) {
+    {
+        Gate gate(1000);
+        gate.open();
+        FileWriter writer(gate.replace());
+        writer.write("defaults", "streak 2");
+        writer.write("profile", "paid 200");
+        EXPECT_FALSE(writer.flush());
+    }
+    EXPECT_EQ(timesLogged("lost what was last saved of defaults"), 1);
+    EXPECT_EQ(timesLogged("lost what was last saved of profile"), 1);
 }
 
 TEST_F(FilesTest, AFileIsAtRestOnlyWhileNoTextOfItWaitsOrIsBeingWritten) {
@@ -278,7 +374,7 @@ TEST_F(FilesTest, AFileIsAtRestOnlyWhileNoTextOfItWaitsOrIsBeingWritten) {
     std::vector<std::string> ran;
     const auto atRest = [&](const std::string& file) { return writer.ifAtRest(file, [&] { ran.push_back(file); }); };
     writer.write("a", "1");
-    gate.waitForAWrite();
+    gate.waitForWrites();
     writer.write("b", "1");
 
     EXPECT_FALSE(atRest("a")) << "being written";
@@ -300,25 +396,6 @@ TEST_F(FilesTest, AWriterThatGoesWritesWhatWaits) {
     EXPECT_EQ(readWholeFile(path("save")), "100");
     EXPECT_EQ(readWholeFile(path("other")), "last");
     EXPECT_EQ(timesLogged("cannot"), 0);
-}
-
-TEST_F(FilesTest, AFailedWriteOfTheWriterIsLoggedAndTheOldTextIsReadAgain) {
-    FileWriter writer;
-    writer.write(path("save"), "the old profile");
-    writer.flush();
-    withFullDisk([&] {
-        writer.write(path("save"), "the new profile");
-        writer.flush();
-    });
-    EXPECT_EQ(timesLogged("cannot write"), 1);
-    EXPECT_TRUE(writer.failed(path("save")));
-    EXPECT_EQ(writer.read(path("save")), "the old profile");
-
-    writer.write(path("save"), "the new profile");
-    EXPECT_FALSE(writer.failed(path("save")));
-    writer.flush();
-    EXPECT_FALSE(writer.failed(path("save")));
-    EXPECT_EQ(readWholeFile(path("save")), "the new profile");
 }
 
 } // namespace
