@@ -1,10 +1,12 @@
 // Kills a process that plays, at moments that a seed picks, and holds what it left on disk against an account that
 // the killer keeps itself, by the rules of the game. The player only says what it is doing; what that pays, and what
 // the files must hold afterwards, the killer works out on its own and reads from the disk with a parser of its own.
-// KILLS=1000 makes a long run of it, KILL_SEED another one.
+// It plays once on a sound disk, and once on one that fails the first few writes of the action aimed at, as a full
+// disk would until the player makes room. KILLS=1000 makes a long run of it, KILL_SEED another one.
 #include "engine/app/FrameLoop.h"
 #include "engine/app/Window.h"
 #include "engine/io/FileWriter.h"
+#include "engine/io/Files.h"
 #include "host/common/AdEvents.h"
 #include "screens/reward/DailyRewardView.h"
 #include "screens/reward/DailyStreak.h"
@@ -120,11 +122,14 @@ struct Journal {
     /// In that scene the player waits idle at the end, or stops itself right after going to the background.
     std::atomic<bool> idlesThere;
     std::atomic<bool> stopsThere;
+    /// How many writes fail from the moment the aimed action begins.
+    std::atomic<int> failuresThere;
 
     void clear() {
         size = 0;
         aimScene = std::numeric_limits<std::uint32_t>::max();
         idlesThere = stopsThere = false;
+        failuresThere = 0;
     }
     void add(const Entry& entry) {
         const std::uint32_t count = size.load(std::memory_order_relaxed);
@@ -376,7 +381,15 @@ constexpr int dailyRewardFirstContact = 30'000'000;
 class KeenPlayer final : public GameHarness {
 public:
     KeenPlayer(std::string dataDirectory, Journal& journal, std::uint32_t seed)
-        : GameHarness(DataDirectory{std::move(dataDirectory)}), journal_(journal), random_(seed) {}
+        : GameHarness(DataDirectory{std::move(dataDirectory)}), journal_(journal), random_(seed) {
+        fileReplacer = [this](const std::string& path, std::string_view content) {
+            if (failuresLeft_.fetch_sub(1) > 0) {
+                logProblem("cannot write %s: No space left on device", path.c_str());
+                return false;
+            }
+            return replaceFile(path, content);
+        };
+    }
 
     [[noreturn]] void play() {
         const Entry launching{Act::Launch};
@@ -407,8 +420,10 @@ private:
 
     void begin(Entry entry) {
         // The kill is to come at this action's own writes, not at those of the actions before it.
-        if (isAimedAt() && journal_.aimAct == entry.act)
+        if (isAimedAt() && journal_.aimAct == entry.act) {
             waitUntil([] { return engine::fileWriter().isIdle(); });
+            failuresLeft_ = journal_.failuresThere.load();
+        }
         entry.finished = false;
         entry.scene = static_cast<std::uint8_t>(scene_);
         journal_.add(entry);
@@ -428,6 +443,8 @@ private:
         const Entry waiting{Act::Idle};
         begin(waiting);
         std::this_thread::sleep_for(idleTime);
+        // A write that failed may have to wait out its pause before it is tried again.
+        waitUntil([] { return engine::fileWriter().isIdle(); });
         finish(waiting);
     }
 
@@ -656,6 +673,8 @@ private:
     std::unique_ptr<engine::Window> window_;
     std::optional<engine::FrameLoop> loop_;
     bool stopped_ = false;
+    /// Of the writes to come, how many fail; counted down on the writer's thread.
+    std::atomic<int> failuresLeft_ = 0;
 };
 
 // The killer
@@ -699,6 +718,7 @@ struct Kill {
     std::uint32_t seed;
     std::uint32_t scene; ///< the plan's scene comes after this many others
     std::chrono::microseconds later;
+    int failures = 0;
 };
 
 /// What the killer has seen of a player: its journal, and the files replaced since the planned action began.
@@ -783,6 +803,36 @@ protected:
                 std::chrono::microseconds(random() % 3000)};
     }
 
+    /// Kills players one after another, each on what the last left, and holds the disk against the ledger.
+    void killOverAndOver(int mostFailures) {
+        const long kills = setting("KILLS", static_cast<long>(2 * plans.size()));
+        std::mt19937 random(static_cast<std::uint32_t>(setting("KILL_SEED", 1)));
+        Disk start;
+        for (long number = 0; number < kills; ++number) {
+            Kill planned = pick(static_cast<std::size_t>(number), random);
+            planned.failures = mostFailures > 0 ? 1 + static_cast<int>(random() % mostFailures) : 0;
+            ASSERT_NO_FATAL_FAILURE(kill(planned));
+            const auto entries = journal_.written();
+            SCOPED_TRACE(testing::Message()
+                         << "kill " << number + 1 << " in "
+                         << sceneNames.at(static_cast<std::size_t>(planned.plan.scene)) << " with " << planned.failures
+                         << " failed writes, the last actions:" << describe(entries));
+
+            Ledger ledger(start);
+            for (const Entry& entry : entries)
+                ledger.read(entry);
+            const auto read = readDisk(directory_);
+            ASSERT_TRUE(std::holds_alternative<Disk>(read)) << std::get<std::string>(read);
+            const Disk& disk = std::get<Disk>(read);
+            EXPECT_THAT(ledger.possible(), testing::Contains(disk.holding))
+                << "the disk holds no moment of the play since it last had the time to write everything; it had to "
+                   "hold "
+                << testing::PrintToString(ledger.durable()) << " at least, and the play had reached "
+                << testing::PrintToString(ledger.last());
+            start = disk;
+        }
+    }
+
     /// Starts a player and kills it as planned.
     void kill(const Kill& kill) {
         Watch watch(kill, directory_);
@@ -814,6 +864,7 @@ protected:
         journal_.aimAct = kill.plan.act;
         journal_.stopsThere = kill.plan.when == When::AfterBackground;
         journal_.idlesThere = kill.plan.when == When::AfterIdle;
+        journal_.failuresThere = kill.failures;
         const pid_t child = fork();
         if (child < 0)
             std::abort();
@@ -837,29 +888,12 @@ protected:
 };
 
 TEST_F(KilledWhilePlayingTest, TheDiskHoldsAMomentOfThePlaySinceItLastHadTimeToWrite) {
-    const long kills = setting("KILLS", static_cast<long>(2 * plans.size()));
-    std::mt19937 random(static_cast<std::uint32_t>(setting("KILL_SEED", 1)));
-    Disk start;
-    for (long number = 0; number < kills; ++number) {
-        const Kill planned = pick(static_cast<std::size_t>(number), random);
-        ASSERT_NO_FATAL_FAILURE(kill(planned));
-        const auto entries = journal_.written();
-        SCOPED_TRACE(testing::Message() << "kill " << number + 1 << " in "
-                                        << sceneNames.at(static_cast<std::size_t>(planned.plan.scene))
-                                        << ", the last actions:" << describe(entries));
+    killOverAndOver(0);
+}
 
-        Ledger ledger(start);
-        for (const Entry& entry : entries)
-            ledger.read(entry);
-        const auto read = readDisk(directory_);
-        ASSERT_TRUE(std::holds_alternative<Disk>(read)) << std::get<std::string>(read);
-        const Disk& disk = std::get<Disk>(read);
-        EXPECT_THAT(ledger.possible(), testing::Contains(disk.holding))
-            << "the disk holds no moment of the play since it last had the time to write everything; it had to hold "
-            << testing::PrintToString(ledger.durable()) << " at least, and the play had reached "
-            << testing::PrintToString(ledger.last());
-        start = disk;
-    }
+TEST_F(KilledWhilePlayingTest, WritesThatFailForAWhileLeaveAMomentOfThePlayAndThenTheLatest) {
+    constexpr int mostFailures = 3;
+    killOverAndOver(mostFailures);
 }
 
 } // namespace
