@@ -42,9 +42,9 @@ public:
     void write(std::string path, std::string content);
     /// What the file holds once what was handed over is written: a text that still waits, or what is on disk.
     std::optional<std::string> read(const std::string& path) const;
-    /// Returns once everything handed over so far is on disk, and says whether it is. A write that fails is tried again
-    /// at once, and then, with pauses, until `longest` has passed. Once a flush has waited some time in vain, later
-    /// ones try once and wait no more until a write lands: the disk has shown that it does not come back soon.
+    /// Waits until everything handed over so far is on disk, and says whether it got there. A write that fails is tried
+    /// again at once, and then, with pauses, until `longest` has passed. Once a flush has waited some time in vain,
+    /// later ones try once and wait no more until a write lands: the disk has shown that it does not come back soon.
     bool flush(Clock::duration longest = {});
     /// Nothing waits and nothing is being written: what was handed over is on disk. By the time the caller looks, more
     /// may have been handed over.
