@@ -7,9 +7,15 @@
 #include "host/VirtualDisplay.h"
 #include "host/gameIsUp.h"
 #include "support/EngineHarness.h"
+#include "support/StoredFiles.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 namespace solitaire {
 namespace {
@@ -34,6 +40,29 @@ protected:
         flags.insert(flags.end(), {"--verbose", "--data-dir", dataDirectory()});
         return start({display}, flags);
     }
+
+    /// Straight to the disk, as another program would write it.
+    static void storeScrambled(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << stored::unscramble(text);
+    }
+
+    static void storeChips(const std::string& directory, std::uint64_t chips) {
+        PlayerRecord record = PlayerRecord::fresh();
+        record.generalInfo.chip = chips;
+        storeScrambled(directory + stored::profileName, playeroperations::createJsonObject(record));
+    }
+
+    static std::optional<std::uint64_t> chipsIn(const std::string& directory) {
+        const auto text = stored::readScrambled(directory + stored::profileName);
+        const auto record = text ? playeroperations::parse(*text) : std::nullopt;
+        return record ? std::optional(record->generalInfo.chip) : std::nullopt;
+    }
+
+    /// The data directory without its closing "/".
+    std::string directory() const { return dataDirectory().substr(0, dataDirectory().size() - 1); }
+    /// A name beside the data directory.
+    std::string beside(const std::string& ending) const { return directory() + '.' + ending; }
 
     static void expectRefusal(Process&& program, const std::string& reason) {
         EXPECT_GT(program.waitForExit(), 0) << reason;
@@ -79,6 +108,10 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
     expectRefusal(start({}, flags), "no display");
     expectRefusal(start({"SDL_VIDEODRIVER=dummy"}, flags), "OpenGL");
     expectRefusal(start({offscreen}, {"--data-dir", "/dev/null/games"}), "/dev/null/games");
+    // Where the lock file should be, a directory cannot be opened, as another user's file cannot, even by root.
+    const std::string locked = dataDirectory() + "locked";
+    std::filesystem::create_directories(locked + "/lock");
+    expectRefusal(start({offscreen}, {"--data-dir", locked}), locked + "/lock: ");
     expectRefusal(start({offscreen, "HOME="}, {}), "--data-dir");
 
     const std::string alone = dataDirectory() + "solitaire";
@@ -130,6 +163,42 @@ TEST_F(ProgramTest, ASecondSignalEndsItAtOnceWhileItsEndWaitsForAStuckDisk) {
     const auto left = playeroperations::parse(rwfile::readFileEncrypt(dataDirectory() + "\\player.json"));
     ASSERT_TRUE(left);
     EXPECT_EQ(left->generalInfo.chip, 1234u);
+}
+
+TEST_F(ProgramTest, ADataDirectoryDeletedDuringARunIsMadeAgainForTheNextSave) {
+    Process game = play();
+    ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
+    // Gone at one moment, as the game sees it.
+    const std::string gone = beside("gone");
+    std::filesystem::rename(directory(), gone);
+    std::filesystem::remove_all(gone);
+    game.signal(SIGTERM);
+    expectOrderlyEnd(game);
+    EXPECT_TRUE(std::filesystem::exists(dataDirectory() + "lock"));
+}
+
+TEST_F(ProgramTest, ADataDirectoryThatAnotherCopyHasTakenDuringARunIsNeverWrittenInto) {
+    storeChips(dataDirectory(), 1000);
+    Process game = play();
+    ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
+
+    // Put back from elsewhere with other files, on which another copy plays, all at one moment: the test holds the
+    // other copy's lock.
+    const std::string other = beside("other");
+    storeChips(other + '/', 7050);
+    const int otherCopy = open((other + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(otherCopy, LOCK_EX), 0);
+    const std::string old = beside("old");
+    std::filesystem::rename(directory(), old);
+    std::filesystem::rename(other, directory());
+
+    game.signal(SIGTERM);
+    game.waitForExit();
+    close(otherCopy);
+    EXPECT_THAT(game.output(), HasSubstr("another running copy has taken the data directory")) << game.output();
+    EXPECT_EQ(chipsIn(dataDirectory()), 7050u);
+    EXPECT_FALSE(std::filesystem::exists(dataDirectory() + stored::savedGameName));
+    std::filesystem::remove_all(old);
 }
 
 TEST_F(ProgramTest, OneCopyAtATimeHoldsTheDataDirectoryAndACrashFreesIt) {

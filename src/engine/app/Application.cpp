@@ -8,6 +8,7 @@
 #include "engine/base/Memory.h"
 #include "engine/io/DirectoryLock.h"
 #include "engine/io/FileWriter.h"
+#include "engine/io/Files.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -52,6 +53,15 @@ void settle(FrameLoop& loop) {
     }
 }
 
+/// The saves go only where the lock is still this run's.
+LaunchOptions lockedBy(DirectoryLock& lock, LaunchOptions options) {
+    options.replaceFile = [&lock, replace = std::move(options.replaceFile)](const std::string& path,
+                                                                            std::string_view content) {
+        return lock.keep() && (replace ? replace(path, content) : replaceFile(path, content));
+    };
+    return options;
+}
+
 } // namespace
 
 int runApplication(Application& application, const LaunchOptions& options) {
@@ -59,14 +69,14 @@ int runApplication(Application& application, const LaunchOptions& options) {
     keepLargeBlocksApart();
     if (!assetsArePresent(options.assetDirectory))
         return EXIT_FAILURE;
-    const DirectoryLock lock(options.dataDirectory);
+    DirectoryLock lock(options.dataDirectory);
     if (!lock.isHeld())
         return EXIT_FAILURE;
     const auto window = Window::open({application.windowTitle(), application.contextAttributes(), options.windowSize});
     if (!window)
         return EXIT_FAILURE;
 
-    Director running(options, window->pixelSize(), Director::Sound::Device);
+    Director running(lockedBy(lock, options), window->pixelSize(), Director::Sound::Device);
     if (!application.launched())
         return EXIT_FAILURE;
 

@@ -4,32 +4,87 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 
 namespace engine {
+namespace {
 
-DirectoryLock::DirectoryLock(const std::string& directory) {
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (!error) {
-        file_ = ::open((directory + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (file_ < 0 || ::access(directory.c_str(), W_OK) != 0)
-            error.assign(errno, std::generic_category());
-    }
-    if (error)
-        logProblem("cannot write to the data directory %s: %s", directory.c_str(), error.message().c_str());
-    else if (::flock(file_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        logProblem("another running copy is using the data directory %s", directory.c_str());
-    else
-        held_ = true;
+/// Whether no other copy holds the file's lock. Where the file system keeps no locks, each copy takes its chance.
+bool lockAlone(int file) {
+    return ::flock(file, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+bool isSameFile(int file, const std::string& path) {
+    struct stat held {};
+    struct stat there {};
+    return ::fstat(file, &held) == 0 && ::stat(path.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+           held.st_ino == there.st_ino;
+}
+
+} // namespace
+
+DirectoryLock::DirectoryLock(std::string directory)
+    : directory_(std::move(directory)), path_(std::filesystem::path(directory_) / "lock") {
+    const Taking taking = take();
+    if (taking.byAnother)
+        logProblem("another running copy is using the data directory %s", directory_.c_str());
+    file_ = taking.file;
+    held_ = file_ >= 0;
 }
 
 DirectoryLock::~DirectoryLock() {
     if (file_ >= 0)
         ::close(file_);
+}
+
+bool DirectoryLock::keep() {
+    const std::scoped_lock lock(mutex_);
+    if (!held_)
+        return false;
+    if (isSameFile(file_, path_))
+        return true;
+    const Taking taking = take();
+    if (taking.byAnother) {
+        logProblem("another running copy has taken the data directory %s since: nothing more is saved there",
+                   directory_.c_str());
+        held_ = false;
+        return false;
+    }
+    if (taking.file < 0)
+        return false;
+    logInfo("the data directory %s had gone or was replaced: it is locked again", directory_.c_str());
+    ::close(file_);
+    file_ = taking.file;
+    return true;
+}
+
+DirectoryLock::Taking DirectoryLock::take() const {
+    std::error_code error;
+    std::filesystem::create_directories(directory_, error);
+    if (error) {
+        logProblem("cannot make the data directory %s: %s", directory_.c_str(), error.message().c_str());
+        return {};
+    }
+    const int file = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0) {
+        logProblem("cannot open the lock file %s: %s", path_.c_str(), std::generic_category().message(errno).c_str());
+        return {};
+    }
+    if (::access(directory_.c_str(), W_OK) != 0) {
+        logProblem("cannot write to the data directory %s: %s", directory_.c_str(),
+                   std::generic_category().message(errno).c_str());
+        ::close(file);
+        return {};
+    }
+    if (!lockAlone(file)) {
+        ::close(file);
+        return {.byAnother = true};
+    }
+    return {.file = file};
 }
 
 } // namespace engine

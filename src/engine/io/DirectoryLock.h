@@ -2,6 +2,7 @@
 // process ends, however it ends.
 #pragma once
 
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -9,14 +10,32 @@ namespace engine {
 class DirectoryLock {
 public:
     /// Creates the directory if need be. Why it cannot be had is logged in one line.
-    explicit DirectoryLock(const std::string& directory);
+    explicit DirectoryLock(std::string directory);
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
     ~DirectoryLock();
 
     bool isHeld() const { return held_; }
 
+    /// Whether the directory may be written now; asked before each write, from any thread. The directory may have been
+    /// deleted or put back from elsewhere meanwhile, and the lock held is then no longer its own: a directory that has
+    /// gone is made again and locked again. One that another copy has taken since holds that copy's saves, which are
+    /// newer than this one's: it is never written again, not even after that copy has ended, and the log says so once.
+    bool keep();
+
 private:
+    struct Taking {
+        /// The directory's lock file, locked; -1 if it could not be, and why is logged unless another copy holds it.
+        int file = -1;
+        bool byAnother = false;
+    };
+
+    /// Makes the directory if it is not there.
+    Taking take() const;
+
+    std::string directory_;
+    std::string path_;
+    std::mutex mutex_;
     int file_ = -1;
     bool held_ = false;
 };
