@@ -165,6 +165,23 @@ TEST_F(ProgramTest, ASecondSignalEndsItAtOnceWhileItsEndWaitsForAStuckDisk) {
     EXPECT_EQ(left->generalInfo.chip, 1234u);
 }
 
+TEST_F(ProgramTest, TheDraftsThatAnEndLeftBehindAreRemovedAtTheNextStart) {
+    storeChips(dataDirectory(), 1000);
+    // The game writes the first only when the profile changes, the second only as it ends.
+    const std::vector<std::string> drafts{dataDirectory() + stored::profileName + ".tmp",
+                                          dataDirectory() + stored::savedGameName + ".tmp"};
+    for (const std::string& draft : drafts)
+        storeScrambled(draft, "a text cut short");
+
+    Process game = play();
+    ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
+    for (const std::string& draft : drafts)
+        EXPECT_FALSE(std::filesystem::exists(draft)) << draft;
+    EXPECT_EQ(chipsIn(dataDirectory()), 1000u);
+    game.signal(SIGTERM);
+    expectOrderlyEnd(game);
+}
+
 TEST_F(ProgramTest, ADataDirectoryDeletedDuringARunIsMadeAgainForTheNextSave) {
     Process game = play();
     ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();

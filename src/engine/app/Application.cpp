@@ -72,6 +72,8 @@ int runApplication(Application& application, const LaunchOptions& options) {
     DirectoryLock lock(options.dataDirectory);
     if (!lock.isHeld())
         return EXIT_FAILURE;
+    // Those that were being written when the last run was cut short; from here on, none is this run's.
+    removeDrafts(options.dataDirectory);
     const auto window = Window::open({application.windowTitle(), application.contextAttributes(), options.windowSize});
     if (!window)
         return EXIT_FAILURE;

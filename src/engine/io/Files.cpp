@@ -109,6 +109,8 @@ bool isRegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
+constexpr const char* draftEnding = ".tmp";
+
 /// A draft's name is fixed, so that crashes leave no growing litter. Writers of one file therefore take turns, while
 /// a file need not wait for the sync of another.
 class Turn {
@@ -189,7 +191,7 @@ std::optional<FileIdentity> fileIdentity(const std::string& path) {
 }
 
 bool replaceFile(const std::string& path, std::string_view content, Durability durability) {
-    const std::string draftPath = path + ".tmp";
+    const std::string draftPath = path + draftEnding;
     const Turn turn(draftPath);
     const bool lasting = durability == Durability::Lasting;
 
@@ -209,6 +211,15 @@ bool replaceFile(const std::string& path, std::string_view content, Durability d
 void removeFile(const std::string& path) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT)
         logProblem("cannot remove %s: %s", path.c_str(), lastError().c_str());
+}
+
+void removeDrafts(const std::string& directory) {
+    std::error_code error;
+    std::error_code ignored;
+    for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error))
+        if (entry->path().native().ends_with(draftEnding) && entry->is_regular_file(ignored))
+            removeFile(entry->path());
 }
 
 Files::Files(std::string assetDirectory, std::string dataDirectory)

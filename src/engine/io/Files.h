@@ -58,6 +58,8 @@ enum class Durability { Lasting, Passing };
 bool replaceFile(const std::string& path, std::string_view content, Durability durability = Durability::Lasting);
 /// A file that is not there is no error.
 void removeFile(const std::string& path);
+/// Removes the drafts that replacements in the directory left behind when they were cut short; none can be under way.
+void removeDrafts(const std::string& directory);
 
 class Files {
 public:
