@@ -9,8 +9,11 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace solitaire {
 namespace {
@@ -85,14 +88,52 @@ int Process::waitForExit() {
             signal(SIGKILL);
         int status = 0;
         waitpid(id_, &status, 0);
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        record(status);
     }
     return *status_;
+}
+
+bool Process::endsWithin(std::chrono::milliseconds time) {
+    constexpr int lookEveryMilliseconds = 10;
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    bool outputEnded = false;
+    while (!status_) {
+        if (int status = 0; waitpid(id_, &status, WNOHANG) == id_) {
+            record(status);
+            break;
+        }
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        // Once the output has ended, poll only waits.
+        pollfd readable{socket_, POLLIN, 0};
+        if (poll(&readable, outputEnded ? 0 : 1, lookEveryMilliseconds) > 0)
+            outputEnded = !readMore();
+    }
+    return true;
+}
+
+void Process::record(int status) {
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 void Process::signal(int number) const {
     if (!status_)
         kill(id_, number);
+}
+
+void Process::signalTaken(int number) const {
+    signal(number);
+    const std::uint64_t bit = std::uint64_t{1} << (number - 1);
+    const auto pending = [&] {
+        std::ifstream status("/proc/" + std::to_string(id_) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("ShdPnd:") || line.starts_with("SigPnd:"))
+                if ((std::stoull(line.substr(line.find_first_not_of(" \t", 7)), nullptr, 16) & bit) != 0)
+                    return true;
+        return false;
+    };
+    while (!status_ && pending())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void Process::send(std::string_view text) const {

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,13 @@ public:
     bool waitForOutput(std::string_view text, std::size_t times = 1);
     /// The exit status, or minus the signal that killed it.
     int waitForExit();
+    /// Whether the process has ended by then. What it prints meanwhile is read.
+    bool endsWithin(std::chrono::milliseconds time);
 
     void signal(int number) const;
+    /// Sends the signal and returns once the process has taken it: one more of the kind, sent while it was still
+    /// pending, would have been merged with it.
+    void signalTaken(int number) const;
     /// Writes to the process's standard input.
     void send(std::string_view text) const;
     void closeInput();
@@ -39,6 +45,7 @@ public:
 
 private:
     bool readMore();
+    void record(int status);
 
     pid_t id_ = 0;
     int socket_ = -1;

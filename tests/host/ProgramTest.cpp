@@ -6,13 +6,14 @@
 #include "host/Process.h"
 #include "host/VirtualDisplay.h"
 #include "host/gameIsUp.h"
-#include "support/EngineHarness.h"
+#include "support/GameHarness.h"
 #include "support/StoredFiles.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,7 @@ using Words = std::vector<std::string>;
 
 const std::string offscreen = "SDL_VIDEODRIVER=offscreen";
 
-class ProgramTest : public EngineTest {
+class ProgramTest : public GameTest {
 protected:
     /// With no more in its environment than the variables given, and far from its own directory.
     static Process start(const Words& variables, const Words& flags, const std::string& program = PROGRAM) {
@@ -158,11 +159,30 @@ TEST_F(ProgramTest, ASecondSignalEndsItAtOnceWhileItsEndWaitsForAStuckDisk) {
     game.signal(SIGTERM);
     // The last call before the final wait for the writer.
     ASSERT_TRUE(game.waitForOutput("in the background")) << game.output();
-    game.signal(SIGTERM);
+    // Those that follow the first closely are taken for its echo, as a terminal sends; one comes late enough at last.
+    for (int sent = 0; sent < 100 && !game.endsWithin(std::chrono::milliseconds(100)); ++sent)
+        game.signal(SIGTERM);
     EXPECT_EQ(game.waitForExit(), 128 + SIGTERM) << game.output();
     const auto left = playeroperations::parse(rwfile::readFileEncrypt(dataDirectory() + "\\player.json"));
     ASSERT_TRUE(left);
     EXPECT_EQ(left->generalInfo.chip, 1234u);
+}
+
+TEST_F(ProgramTest, TwoSignalsCloseTogetherAsFromAClosedTerminalEndItInOrderAndKeepTheDeal) {
+    launchToMenu();
+    const Vec2 drawOne = findSprite("btn_draw_one.png")->worldBox().center();
+    const VirtualDisplay display("540x960");
+    Process game = play(display.variable(), {"--offline", "--size", "540x960"});
+    ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
+    display.click(static_cast<int>(std::lround(drawOne.x)),
+                  frameSize.height - static_cast<int>(std::lround(drawOne.y)));
+    ASSERT_TRUE(game.waitForOutput("move 0: the cards are at rest")) << game.output();
+
+    game.signalTaken(SIGHUP);
+    game.signal(SIGHUP);
+    EXPECT_EQ(game.waitForExit(), 0) << game.output();
+    // Longer than an empty save: the next start resumes it.
+    EXPECT_GT(stored::readScrambled(dataDirectory() + stored::savedGameName).value_or("").size(), 100u);
 }
 
 TEST_F(ProgramTest, TheDraftsThatAnEndLeftBehindAreRemovedAtTheNextStart) {

@@ -9,7 +9,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 
 namespace solitaire {
@@ -22,24 +25,49 @@ std::string assetsBesideExecutable() {
 
 constexpr std::array quitSignals{SIGINT, SIGTERM, SIGHUP};
 
-/// The first asks for an orderly end. Another while the game is ending stops it at once, as whoever sends it wants: the
-/// end may be waiting for a disk that does not answer. Files are replaced whole, so none is left torn.
+/// Closing a terminal sends its hangup twice within milliseconds, and whoever stops a service may say it twice as
+/// well: only a signal this long after the first is one whose sender has given up waiting for the end.
+constexpr std::int64_t patienceNanoseconds = 1'000'000'000;
+
+std::int64_t nanosecondsNow() {
+    // The one clock that a signal handler may read.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * std::int64_t{1'000'000'000} + now.tv_nsec;
+}
+
+std::atomic<std::int64_t> quitTakenAt = 0;
+static_assert(std::atomic<std::int64_t>::is_always_lock_free, "a signal handler sets it");
+
+/// The first asks for an orderly end. Another that comes well after it, while the game is still ending, stops it at
+/// once, as whoever sends it wants: the end may be waiting for a disk that does not answer. Files are replaced whole,
+/// so none is left torn, and the next run removes the draft that was being written.
 void quitOnSignal(int signal) {
-    if (requestQuit() == Quit::Again)
-        _exit(128 + signal);
+    const std::int64_t now = nanosecondsNow();
+    switch (requestQuit()) {
+    case Quit::Taken: quitTakenAt = now; break;
+    case Quit::Again:
+        if (now - quitTakenAt >= patienceNanoseconds)
+            _exit(128 + signal);
+        break;
+    case Quit::Stray: break;
+    }
 }
 
 void quitInOrderOnSignals() {
-    sigset_t quits;
-    sigemptyset(&quits);
-    for (const int signal : quitSignals) {
-        std::signal(signal, quitOnSignal);
-        sigaddset(&quits, signal);
-    }
+    struct sigaction quitting {};
+    quitting.sa_handler = quitOnSignal;
+    // One at a time, so that a second never finds the first one's quit taken but not yet timed.
+    sigemptyset(&quitting.sa_mask);
+    for (const int signal : quitSignals)
+        sigaddset(&quitting.sa_mask, signal);
+    quitting.sa_flags = SA_RESTART;
+    for (const int signal : quitSignals)
+        sigaction(signal, &quitting, nullptr);
     // A log whose reader has gone must not end the game unsaved.
     std::signal(SIGPIPE, SIG_IGN);
     // Whoever started the game may have left them blocked, and a game that never hears them cannot be ended in order.
-    sigprocmask(SIG_UNBLOCK, &quits, nullptr);
+    sigprocmask(SIG_UNBLOCK, &quitting.sa_mask, nullptr);
 }
 
 int play(const Flags& flags) {
