@@ -52,8 +52,11 @@ void logProblem(const char* format, ...) {
     va_end(arguments);
 }
 
-void logMissing(std::string_view kind, std::string_view name) {
-    write(LogLevel::MissingAsset, std::string("missing or damaged ").append(kind).append(": ").append(name));
+void logMissing(std::string_view kind, std::string_view name, std::string_view reason) {
+    std::string line = std::string("missing or damaged ").append(kind).append(": ").append(name);
+    if (!reason.empty())
+        line.append(" (").append(reason).append(")");
+    write(LogLevel::MissingAsset, line);
 }
 
 void setLogVerbose(bool verbose) {

@@ -56,14 +56,16 @@ public:
 
     bool isOpen() const { return open_; }
 
+    /// What failed to load is tried again the next time it is asked for.
     Mix_Chunk* load(const std::string& path) {
-        const auto [effect, isNew] = effects_.try_emplace(path, nullptr, Mix_FreeChunk);
-        if (isNew) {
-            effect->second.reset(Mix_LoadWAV(path.c_str()));
-            if (!effect->second)
-                logMissing("sound", path);
+        if (const auto loaded = effects_.find(path); loaded != effects_.end())
+            return loaded->second.get();
+        Effect effect(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+        if (!effect) {
+            logMissing("sound", path, Mix_GetError());
+            return nullptr;
         }
-        return effect->second.get();
+        return effects_.emplace(path, std::move(effect)).first->second.get();
     }
 
     void play(const std::string& path, EffectId id) {
@@ -81,8 +83,10 @@ public:
     void setVolume(float volume) { Mix_Volume(anyVoice, static_cast<int>(volume * MIX_MAX_VOLUME)); }
 
 private:
+    using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
     bool open_;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects_;
+    std::map<std::string, Effect> effects_;
     std::array<EffectId, voiceCount> voices_{};
 };
 

@@ -53,6 +53,22 @@ TEST_F(AudioTest, NothingIsHeardAtVolumeZero) {
     EXPECT_FALSE(heardSomething());
 }
 
+TEST_F(AudioTest, AnEffectThatFailedToLoadIsTriedAgainWhenNextPlayed) {
+    missingAssetsFail = false;
+    const std::string copy = dataDirectory() + "copy.mp3";
+    replaceFile(copy, "ID3 and then nonsense");
+    Audio speakers(true);
+    speakers.preloadEffect(copy);
+    // The mixer's own words say why.
+    ASSERT_TRUE(waitUntil([&] { return timesLogged(copy + " (Unrecognized audio format)") == 1; }));
+    EXPECT_FALSE(heardSomething());
+
+    replaceFile(copy, readWholeFile(*files().find(effect)).value());
+    speakers.playEffect(copy);
+    EXPECT_TRUE(waitUntil([&] { return heardSomething(); }));
+    EXPECT_EQ(timesLogged("missing or damaged sound"), 1);
+}
+
 TEST_F(AudioTest, WithoutASoundDeviceItIsQuietButStillReportsMissingFiles) {
     const ScopedVariable driver("SDL_AUDIODRIVER", "alsa");
     const ScopedVariable card("AUDIODEV", "no-such-card");
