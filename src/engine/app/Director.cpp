@@ -12,6 +12,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 
+#include <SDL_cpuinfo.h>
+
 #include <algorithm>
 #include <cassert>
 
@@ -19,6 +21,13 @@ namespace engine {
 namespace {
 
 Director* current = nullptr;
+
+/// SDL works out what the processor can do when it is first asked, and threads that ask at once can leave it sure
+/// that there is no SSE at all. The mixer then finds no way to convert a sound, and every effect fails to load until
+/// the game ends. Asked here, before the engine starts a thread, the question is settled once.
+void learnWhatTheProcessorCanDo() {
+    static_cast<void>(SDL_HasSSE2());
+}
 
 } // namespace
 
@@ -43,6 +52,7 @@ struct Director::Services {
 Director::Director(const LaunchOptions& options, PixelSize frameSize, Sound sound) : frameSize_(frameSize) {
     assert(!current);
     current = this;
+    learnWhatTheProcessorCanDo();
     services_ = std::make_unique<Services>(options, sound);
 }
 

@@ -4,10 +4,65 @@
 #include "support/EngineHarness.h"
 #include "support/ScopedVariable.h"
 
+#include <SDL_cpuinfo.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+extern char** environ; // NOLINT(readability-redundant-declaration): POSIX declares it nowhere.
+
 namespace solitaire {
 namespace {
 
 const std::string effect = "sounds/win_effect.mp3";
+
+/// Set in a process that the test launched to run it alone, before anything has asked SDL a question.
+constexpr const char* freshLaunch = "AUDIO_TEST_FRESH_LAUNCH";
+
+/// LAUNCHES=1000 makes a long run of it.
+int launches() {
+    const char* wanted = std::getenv("LAUNCHES");
+    return wanted ? std::atoi(wanted) : 60;
+}
+
+/// Runs this test in a new process of its own, and tells whether it passed there.
+bool passesInALaunchOfItsOwn() {
+    const std::string filter = std::string("--gtest_filter=") +
+                               testing::UnitTest::GetInstance()->current_test_suite()->name() + "." +
+                               testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string program = "/proc/self/exe";
+    std::array<char*, 3> arguments{program.data(), const_cast<char*>(filter.c_str()), nullptr};
+
+    posix_spawn_file_actions_t quiet{};
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    const bool started = posix_spawn(&child, program.c_str(), &quiet, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    return started && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// What the texture decoders and the mixer's thread do as a game starts: they all ask SDL what the processor can do.
+void askAboutTheProcessorAtOnce() {
+    constexpr int askers = 16;
+    std::atomic<int> waiting = askers;
+    std::vector<std::jthread> threads;
+    threads.reserve(askers);
+    for (int asker = 0; asker < askers; ++asker)
+        threads.emplace_back([&waiting] {
+            // They set off together, to ask at the same moment.
+            --waiting;
+            while (waiting > 0) {
+            }
+            static_cast<void>(SDL_HasSSE2());
+        });
+}
 
 /// SDL's disk driver writes to a file what a sound card would play.
 class AudioTest : public EngineTest {
@@ -67,6 +122,19 @@ TEST_F(AudioTest, AnEffectThatFailedToLoadIsTriedAgainWhenNextPlayed) {
     speakers.playEffect(copy);
     EXPECT_TRUE(waitUntil([&] { return heardSomething(); }));
     EXPECT_EQ(timesLogged("missing or damaged sound"), 1);
+}
+
+TEST_F(AudioTest, EveryLaunchHasItsEffectsThoughItsThreadsAskSdlAboutTheProcessorAtOnce) {
+    if (std::getenv(freshLaunch)) {
+        askAboutTheProcessorAtOnce();
+        Audio speakers(true);
+        speakers.playEffect(effect);
+        EXPECT_TRUE(waitUntil([&] { return heardSomething(); }));
+        return;
+    }
+    const ScopedVariable fresh(freshLaunch, "1");
+    for (int launch = 0; launch < launches(); ++launch)
+        ASSERT_TRUE(passesInALaunchOfItsOwn()) << "launch " << launch;
 }
 
 TEST_F(AudioTest, WithoutASoundDeviceItIsQuietButStillReportsMissingFiles) {
