@@ -51,7 +51,7 @@ TEST_F(LocalizationTest, TheDevicesLanguageChoosesTheTextsAndTheFonts) {
 
 TEST_F(LocalizationTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
     const auto english = placeholdersByKey();
-    EXPECT_EQ(english.size(), 114u);
+    EXPECT_EQ(english.size(), 116u);
 
     for (const char* code : translatedCodes) {
         launchIn(code);

@@ -194,7 +194,7 @@ TEST_F(DesktopFreeChipsTest, TheVideoCoversTheMenuTakesEveryTouchAndKeyAndCounts
     tap(freeChips());
     ASSERT_TRUE(video());
     const auto texts = findAll<OutlineLabel>(video());
-    EXPECT_TRUE(std::ranges::any_of(texts, [](auto* label) { return label->text() == StandInVideoScreen::title; }));
+    EXPECT_TRUE(std::ranges::any_of(texts, [](auto* label) { return label->text() == "Video playing"; }));
     // Once it has faded in.
     advance(0.25f);
 
@@ -222,6 +222,38 @@ TEST_F(DesktopFreeChipsTest, TheVideoCoversTheMenuTakesEveryTouchAndKeyAndCounts
     EXPECT_EQ(timesLogged("ad: rewarded video"), 1);
     EXPECT_EQ(brightness(drawOne), lit);
 }
+
+struct VideoWords {
+    const char* language;
+    std::vector<std::string> words;
+};
+
+void PrintTo(const VideoWords& words, std::ostream* out) {
+    *out << words.language;
+}
+
+class DesktopVideoTest : public DesktopFreeChipsTest, public testing::WithParamInterface<VideoWords> {
+protected:
+    DesktopVideoTest() { language = GetParam().language; }
+};
+
+TEST_P(DesktopVideoTest, SpeaksThePhonesLanguage) {
+    launchToMenu();
+    tap(freeChips());
+    ASSERT_TRUE(video());
+
+    std::vector<std::string> shown;
+    for (const OutlineLabel* label : findAll<OutlineLabel>(video()))
+        shown.push_back(label->text());
+    EXPECT_THAT(shown, testing::IsSupersetOf(GetParam().words));
+}
+
+INSTANTIATE_TEST_SUITE_P(In, DesktopVideoTest,
+                         testing::Values(VideoWords{"en", {"Video playing", "Your reward comes at the end"}},
+                                         VideoWords{"de", {"Video läuft", "Die Belohnung kommt am Ende"}},
+                                         VideoWords{"tr", {"Vi\u0307deo oynatılıyor", "Ödülün vi\u0307deonun sonunda"}},
+                                         VideoWords{"ru", {"Идёт видео", "Награда будет в конце"}}),
+                         [](const auto& test) { return std::string(test.param.language); });
 
 } // namespace
 } // namespace solitaire

@@ -24,6 +24,8 @@ Table english() {
         {"GT_DUEL", "Duel"},
         {"GT_TOUR", "Tournament"},
         {"GT_WATCH", "Earn 50 Token"},
+        {"VIDEO_PLAYING", "Video playing"},
+        {"VIDEO_REWARD", "Your reward comes at the end"},
         {"ACT_FETCH", "Fetching Deal.."},
         {"ACT_FINDO", "Finding Opponent.."},
         {"ACT_FINDT", "Finding Tournament.."},

@@ -24,6 +24,8 @@ Table french() {
         {"GT_DUEL", "Duel"},
         {"GT_TOUR", "Tournoi"},
         {"GT_WATCH", "Gagnez 50 jetons"},
+        {"VIDEO_PLAYING", "Vidéo en cours"},
+        {"VIDEO_REWARD", "Votre récompense arrive à la fin"},
         {"ACT_FETCH", "Distribution.."},
         {"ACT_FINDO", "Recherche d'un rival.."},
         {"ACT_FINDT", "Recherche d'un tournoi.."},

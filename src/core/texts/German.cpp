@@ -24,6 +24,8 @@ Table german() {
         {"GT_DUEL", "Duell"},
         {"GT_TOUR", "Turnier"},
         {"GT_WATCH", "50 Chips holen"},
+        {"VIDEO_PLAYING", "Video läuft"},
+        {"VIDEO_REWARD", "Die Belohnung kommt am Ende"},
         {"ACT_FETCH", "Lade Karten.."},
         {"ACT_FINDO", "Suche Gegner.."},
         {"ACT_FINDT", "Suche Turnier.."},

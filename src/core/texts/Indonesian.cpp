@@ -24,6 +24,8 @@ Table indonesian() {
         {"GT_DUEL", "Duel"},
         {"GT_TOUR", "Turnamen"},
         {"GT_WATCH", "Raih 50 Koin"},
+        {"VIDEO_PLAYING", "Video diputar"},
+        {"VIDEO_REWARD", "Hadiahmu datang di akhir"},
         {"ACT_FETCH", "Memuat Kartu.."},
         {"ACT_FINDO", "Mencari Lawan.."},
         {"ACT_FINDT", "Mencari Turnamen.."},

@@ -24,6 +24,8 @@ Table italian() {
         {"GT_DUEL", "Duello"},
         {"GT_TOUR", "Torneo"},
         {"GT_WATCH", "Vinci 50 gettoni"},
+        {"VIDEO_PLAYING", "Video in corso"},
+        {"VIDEO_REWARD", "Il premio arriva alla fine"},
         {"ACT_FETCH", "Carico le carte.."},
         {"ACT_FINDO", "Cerco un rivale.."},
         {"ACT_FINDT", "Cerco un torneo.."},

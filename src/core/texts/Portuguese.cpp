@@ -24,6 +24,8 @@ Table portuguese() {
         {"GT_DUEL", "Duelo"},
         {"GT_TOUR", "Torneio"},
         {"GT_WATCH", "Ganhe 50 fichas"},
+        {"VIDEO_PLAYING", "Vídeo em exibição"},
+        {"VIDEO_REWARD", "Seu prêmio vem no final"},
         {"ACT_FETCH", "Dando as cartas.."},
         {"ACT_FINDO", "Buscando rival.."},
         {"ACT_FINDT", "Buscando torneio.."},

@@ -24,6 +24,8 @@ Table spanish() {
         {"GT_DUEL", "Duelo"},
         {"GT_TOUR", "Torneo"},
         {"GT_WATCH", "Gana 50 fichas"},
+        {"VIDEO_PLAYING", "Vídeo en curso"},
+        {"VIDEO_REWARD", "Tu premio llega al final"},
         {"ACT_FETCH", "Repartiendo.."},
         {"ACT_FINDO", "Buscando rival.."},
         {"ACT_FINDT", "Buscando torneo.."},

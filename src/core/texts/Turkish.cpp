@@ -24,6 +24,8 @@ Table turkish() {
         {"GT_DUEL", "Düello"},
         {"GT_TOUR", "Turnuva"},
         {"GT_WATCH", "50 Jeton Kazan"},
+        {"VIDEO_PLAYING", "Video oynatılıyor"},
+        {"VIDEO_REWARD", "Ödülün videonun sonunda"},
         {"ACT_FETCH", "Kartlar Dağıtılıyor.."},
         {"ACT_FINDO", "Rakip Aranıyor.."},
         {"ACT_FINDT", "Turnuva Aranıyor.."},

@@ -1,5 +1,7 @@
 #include "host/desktop/StandInVideoScreen.h"
 
+#include "core/Localization.h"
+#include "core/nameutils.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
@@ -11,9 +13,6 @@
 
 namespace solitaire {
 namespace {
-
-/// The ad network's own typeface would do; this one comes with the game.
-constexpr const char* font = "fonts/AlegreyaSansSC-Medium.ttf";
 
 /// The game shows through a little, as it does behind a phone's ad before the video has begun.
 constexpr Color backdrop{6, 8, 14, 238};
@@ -37,8 +36,9 @@ constexpr float degreesPerPiece = 4;
 
 constexpr float fadeIn = 0.2f;
 
-OutlineLabel& addText(Node& parent, float size, const char* words, Vec2 at) {
-    auto& label = parent.add<OutlineLabel>(font, size, words);
+/// The ad network speaks the phone's language too. Its own typeface would do; the game's comes with the game.
+OutlineLabel& addText(Node& parent, float size, const std::string& words, Vec2 at) {
+    auto& label = parent.add<OutlineLabel>(nameutils::getTTFFont(), size, words);
     label.setPosition(at);
     label.setColor(text);
     return label;
@@ -52,11 +52,12 @@ Vec2 onCircle(Vec2 center, float radius, float degrees) {
 } // namespace
 
 StandInVideoScreen::StandInVideoScreen(Size window)
-    : ring_(add<DrawNode>()), seconds_(add<OutlineLabel>(font, secondsSize, "")), center_(Rect::of(window).center()) {
+    : ring_(add<DrawNode>()), seconds_(add<OutlineLabel>(nameutils::getTTFFont(), secondsSize, "")),
+      center_(Rect::of(window).center()) {
     setContentSize(window);
     addChild(std::make_shared<LayerColor>(backdrop, Rect::of(window)), -1);
-    addText(*this, titleSize, title, center_ + Vec2{0, titleRise});
-    addText(*this, captionSize, caption, center_ - Vec2{0, captionDrop}).setOpacity(captionOpacity);
+    addText(*this, titleSize, localize("VIDEO_PLAYING"), center_ + Vec2{0, titleRise});
+    addText(*this, captionSize, localize("VIDEO_REWARD"), center_ - Vec2{0, captionDrop}).setOpacity(captionOpacity);
     seconds_.setPosition(center_);
     seconds_.setColor(text);
     showTimeLeft(1, 0);

@@ -14,9 +14,6 @@ namespace solitaire {
 
 class StandInVideoScreen final : public Node {
 public:
-    static constexpr const char* title = "Video playing";
-    static constexpr const char* caption = "Your reward comes at the end";
-
     /// Covers what the window shows, in points.
     explicit StandInVideoScreen(Size window);
 
