@@ -80,6 +80,27 @@ TEST_F(ProfileSceneTest, CharactersThatTheFontLacksAreKeptAndShowAsQuestionMarks
     EXPECT_EQ(player().generalInfo.name, "Player花🂡x");
 }
 
+TEST_F(ProfileSceneTest, CharactersThatDrawAsNothingOnTheirOwnAreKeptAndShowAsQuestionMarks) {
+    // A Hangul filler, a zero-width space, a byte order mark and a soft hyphen.
+    const std::string blanks = "\u3164\u200B\uFEFF\u00AD";
+    const std::pair<std::string, std::string_view> cases[] = {
+        {blanks, "????"},
+        {"A\u200BB", "A?B"},
+        {"Zoe\u00AD", "Zoe?"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        SCOPED_TRACE(shown);
+        open();
+        tap(*find<TextField>());
+        for (int i = 0; i < 10; ++i)
+            pressBackspace();
+        type(typed);
+        EXPECT_TRUE(shows(shown));
+        pressBack();
+        EXPECT_EQ(player().generalInfo.name, typed);
+    }
+}
+
 TEST_F(ProfileSceneTest, ANameTypedWithAFamilyEmojiKeepsItWholeOrNotAtAll) {
     constexpr std::string_view family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
     // As a keyboard types it.

@@ -15,24 +15,28 @@ namespace {
 constexpr float blinkSeconds = 0.5f;
 constexpr float touchMargin = 8;
 
-/// Anything can be typed. What the font cannot draw must still show, or it could not be told from nothing: one
-/// question mark for each character that it cannot draw whole. What no font need draw, such as a variation selector,
-/// is left out where the font lacks it, as the font would only complain of it.
+/// Anything can be typed. What would draw as nothing must still show, or it could not be told from nothing: one
+/// question mark for each character that the font cannot draw whole, or that has nothing to see on its own, such as
+/// a filler or a zero-width space. What no font need draw, such as a variation selector, is left out of a character
+/// where the font lacks it, as the font would only complain of it.
 std::string withStandIns(std::string_view text, const OutlineFont& font) {
     std::string shown;
     while (!text.empty()) {
         const std::string_view character = utf8::takeFirstVisible(text);
         std::string drawn;
         bool drawable = true;
+        bool seen = false;
         for (std::string_view rest = character; !rest.empty();) {
             const std::string_view piece = utf8::firstCharacters(rest, 1);
             const char32_t code = utf8::takeFirst(rest);
+            const bool invisible = utf8::isInvisible(code);
             if (code >= ' ' && code != utf8::replacement && font.provides(code))
                 drawn += piece;
             else
-                drawable = drawable && utf8::isInvisible(code);
+                drawable = drawable && invisible;
+            seen = seen || !invisible;
         }
-        shown += drawable ? drawn : "?";
+        shown += drawable && seen ? drawn : "?";
     }
     return shown;
 }
