@@ -5,6 +5,7 @@
 #include "app/SplashScene.h"
 #include "app/preload.h"
 #include "compete/TournamentScene.h"
+#include "core/Player.h"
 #include "engine/io/Files.h"
 #include "table/GameScene.h"
 
@@ -52,6 +53,11 @@ void AppDelegate::enteredBackground() {
         table->saveGame();
     else
         GameScene::removeSavedGame();
+}
+
+void AppDelegate::dataDirectoryMadeAgain() {
+    // A table saves its game only on the way to the background, where it is written again in any case.
+    Player::getInstance().save();
 }
 
 void AppDelegate::enteringForeground() {

@@ -18,6 +18,7 @@ public:
     bool launched() override;
     void enteredBackground() override;
     void enteringForeground() override;
+    void dataDirectoryMadeAgain() override;
 
 private:
     ParallaxScene* root_ = nullptr;

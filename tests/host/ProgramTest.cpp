@@ -202,7 +202,8 @@ TEST_F(ProgramTest, TheDraftsThatAnEndLeftBehindAreRemovedAtTheNextStart) {
     expectOrderlyEnd(game);
 }
 
-TEST_F(ProgramTest, ADataDirectoryDeletedDuringARunIsMadeAgainForTheNextSave) {
+TEST_F(ProgramTest, ADataDirectoryDeletedDuringARunIsMadeAgainWithAllThatTheGameKeepsThere) {
+    storeChips(dataDirectory(), 1000);
     Process game = play();
     ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
     // Gone at one moment, as the game sees it.
@@ -212,6 +213,9 @@ TEST_F(ProgramTest, ADataDirectoryDeletedDuringARunIsMadeAgainForTheNextSave) {
     game.signal(SIGTERM);
     expectOrderlyEnd(game);
     EXPECT_TRUE(std::filesystem::exists(dataDirectory() + "lock"));
+    // The end saved only the empty game, but the profile and the settings came back with the directory.
+    EXPECT_EQ(chipsIn(dataDirectory()), 1000u);
+    EXPECT_TRUE(std::filesystem::exists(dataDirectory() + "defaults.json"));
 }
 
 TEST_F(ProgramTest, ADataDirectoryThatAnotherCopyHasTakenDuringARunIsNeverWrittenInto) {

@@ -9,6 +9,7 @@
 #include "engine/io/DirectoryLock.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Files.h"
+#include "engine/io/UserDefaults.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -53,11 +54,20 @@ void settle(FrameLoop& loop) {
     }
 }
 
-/// The saves go only where the lock is still this run's.
-LaunchOptions lockedBy(DirectoryLock& lock, LaunchOptions options) {
-    options.replaceFile = [&lock, replace = std::move(options.replaceFile)](const std::string& path,
-                                                                            std::string_view content) {
-        return lock.keep() && (replace ? replace(path, content) : replaceFile(path, content));
+/// The saves go only where the lock is still this run's. Into a directory made again they go after this one, and the
+/// game then holds all that it keeps there once more, as of one moment.
+LaunchOptions lockedBy(DirectoryLock& lock, Application& application, LaunchOptions options) {
+    options.replaceFile = [&lock, &application, replace = std::move(options.replaceFile)](const std::string& path,
+                                                                                          std::string_view content) {
+        const DirectoryLock::Keeping keeping = lock.keep();
+        if (keeping == DirectoryLock::Keeping::Refused)
+            return false;
+        if (keeping == DirectoryLock::Keeping::TakenAgain)
+            postToMainThread([&application] {
+                userDefaults().saveAgain();
+                application.dataDirectoryMadeAgain();
+            });
+        return replace ? replace(path, content) : replaceFile(path, content);
     };
     return options;
 }
@@ -78,7 +88,7 @@ int runApplication(Application& application, const LaunchOptions& options) {
     if (!window)
         return EXIT_FAILURE;
 
-    Director running(lockedBy(lock, options), window->pixelSize(), Director::Sound::Device);
+    Director running(lockedBy(lock, application, options), window->pixelSize(), Director::Sound::Device);
     if (!application.launched())
         return EXIT_FAILURE;
 

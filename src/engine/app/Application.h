@@ -33,6 +33,9 @@ public:
     /// Also the last call before every orderly end.
     virtual void enteredBackground() = 0;
     virtual void enteringForeground() = 0;
+    /// The data directory went away during the run and has been made again: what the game keeps there is gone, and
+    /// is to be saved again. The engine's own settings are saved again already.
+    virtual void dataDirectoryMadeAgain() {}
 };
 
 struct LaunchOptions {

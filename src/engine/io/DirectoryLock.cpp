@@ -41,25 +41,25 @@ DirectoryLock::~DirectoryLock() {
         ::close(file_);
 }
 
-bool DirectoryLock::keep() {
+DirectoryLock::Keeping DirectoryLock::keep() {
     const std::scoped_lock lock(mutex_);
     if (!held_)
-        return false;
+        return Keeping::Refused;
     if (isSameFile(file_, path_))
-        return true;
+        return Keeping::Held;
     const Taking taking = take();
     if (taking.byAnother) {
         logProblem("another running copy has taken the data directory %s since: nothing more is saved there",
                    directory_.c_str());
         held_ = false;
-        return false;
+        return Keeping::Refused;
     }
     if (taking.file < 0)
-        return false;
+        return Keeping::Refused;
     logInfo("the data directory %s had gone or was replaced: it is locked again", directory_.c_str());
     ::close(file_);
     file_ = taking.file;
-    return true;
+    return Keeping::TakenAgain;
 }
 
 DirectoryLock::Taking DirectoryLock::take() const {

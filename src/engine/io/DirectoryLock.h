@@ -17,11 +17,18 @@ public:
 
     bool isHeld() const { return held_; }
 
+    enum class Keeping {
+        Held,
+        /// It had gone, or been put back from elsewhere, and is this run's again, but without what was saved in it.
+        TakenAgain,
+        Refused,
+    };
+
     /// Whether the directory may be written now; asked before each write, from any thread. The directory may have been
     /// deleted or put back from elsewhere meanwhile, and the lock held is then no longer its own: a directory that has
     /// gone is made again and locked again. One that another copy has taken since holds that copy's saves, which are
     /// newer than this one's: it is never written again, not even after that copy has ended, and the log says so once.
-    bool keep();
+    Keeping keep();
 
 private:
     struct Taking {

@@ -37,6 +37,10 @@ void UserDefaults::setInt(std::string_view key, int value) {
     set(key, value);
 }
 
+void UserDefaults::saveAgain() {
+    writer_.write(path_, text());
+}
+
 void UserDefaults::set(std::string_view key, Value value) {
     const auto entry = values_.find(key);
     if (entry != values_.end() && entry->second == value)

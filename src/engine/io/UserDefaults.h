@@ -21,6 +21,8 @@ public:
     int getInt(std::string_view key, int fallback = 0) const;
     void setBool(std::string_view key, bool value);
     void setInt(std::string_view key, int value);
+    /// Hands every value to the writer again, as for a file that has gone.
+    void saveAgain();
 
 private:
     using Value = std::variant<bool, int>;

@@ -62,6 +62,7 @@ public:
 
     void enteredBackground() override { game_->enteredBackground(); }
     void enteringForeground() override { game_->enteringForeground(); }
+    void dataDirectoryMadeAgain() override { game_->dataDirectoryMadeAgain(); }
 
 private:
     std::unique_ptr<Application> game_;

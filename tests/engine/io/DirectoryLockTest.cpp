@@ -29,10 +29,10 @@ TEST_F(DirectoryLockTest, ADirectoryThatHasGoneOrWasPutBackEmptyIsLockedAgain) {
         ASSERT_TRUE(lock.isHeld());
         takeAway(putBack);
 
-        EXPECT_TRUE(lock.keep());
+        EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::TakenAgain);
         EXPECT_TRUE(std::filesystem::is_directory(directory));
         EXPECT_FALSE(DirectoryLock(directory).isHeld()) << "a second copy is kept out again";
-        EXPECT_TRUE(lock.keep());
+        EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::Held);
         std::filesystem::remove_all(directory);
     }
 }
@@ -43,10 +43,10 @@ TEST_F(DirectoryLockTest, OneThatAnotherCopyHasTakenIsNeverWrittenAgainAndTheLog
     {
         const DirectoryLock other(directory);
         ASSERT_TRUE(other.isHeld());
-        EXPECT_FALSE(lock.keep());
+        EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::Refused);
     }
     // Its saves are newer than these, also once it has ended.
-    EXPECT_FALSE(lock.keep());
+    EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::Refused);
     EXPECT_EQ(timesLogged(taken), 1);
 }
 
