@@ -35,7 +35,8 @@ std::vector<std::string> onItsOwn(std::vector<std::string> command, std::vector<
     words.insert(words.end(), options.begin(), options.end());
     words.insert(words.end(), {"ASAN_OPTIONS=detect_leaks=0", "AUDIODEV=no-such-card"});
     // Without a home of its own, the sound server's client would take the user's from the password file.
-    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+    for (const char* name :
+         {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "DBUS_SESSION_BUS_ADDRESS"})
         if (const char* value = std::getenv(name))
             words.push_back(std::string(name) + "=" + value);
     words.insert(words.end(), command.begin(), command.end());

@@ -11,9 +11,9 @@
 
 namespace solitaire {
 
-/// The words of env(1) that run a command with nothing of the test's environment but its home and the variables that
-/// begin the command. It opens no sound card, and the sanitizers report no leaks: D-Bus and the window system's
-/// libraries leak, and some are unloaded before they could be suppressed by name. `options` are env(1)'s own.
+/// The words of env(1) that run a command with nothing of the test's environment but its home, its session bus and the
+/// variables that begin the command. It opens no sound card, and the sanitizers report no leaks: D-Bus and the window
+/// system's libraries leak, and some are unloaded before they could be suppressed by name. `options` are env(1)'s own.
 std::vector<std::string> onItsOwn(std::vector<std::string> command, std::vector<std::string> options = {});
 
 class Process {
