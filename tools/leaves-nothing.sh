@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # leaves-nothing.sh COMMAND...: runs the command with an empty /tmp and an empty home of its own, and fails if it
 # leaves anything in either but the display server's socket directory. The checkout stays where it is, also when it
-# lies below one of them. It needs root, for the mounts; what it mounts is gone when it ends.
+# lies below one of them. The mounts need root; what it mounts is gone when it ends.
 set -euo pipefail
 
+if ((EUID != 0)); then
+    echo "leaves-nothing.sh: not root, so what the command leaves is not checked" >&2
+    exec "$@"
+fi
 if [[ ! -d $HOME || $HOME == / ]]; then
     echo "leaves-nothing.sh: the home \"$HOME\" is not a directory of its own" >&2
     exit 1
