@@ -383,10 +383,8 @@ public:
     KeenPlayer(std::string dataDirectory, Journal& journal, std::uint32_t seed)
         : GameHarness(DataDirectory{std::move(dataDirectory)}), journal_(journal), random_(seed) {
         fileReplacer = [this](const std::string& path, std::string_view content) {
-            if (failuresLeft_.fetch_sub(1) > 0) {
-                logProblem("cannot write %s: No space left on device", path.c_str());
-                return false;
-            }
+            if (failuresLeft_.fetch_sub(1) > 0)
+                return Replaced{.outcome = Replaced::Outcome::Refused, .problem = "No space left on device"};
             return replaceFile(path, content);
         };
     }

@@ -24,7 +24,7 @@ public:
     /// Writes on the disk, then notes the files.
     FileWriter::Replace replace() {
         return [this](const std::string& path, std::string_view content) {
-            const bool written = replaceFile(path, content);
+            Replaced written = replaceFile(path, content);
             const std::scoped_lock lock(mutex_);
             Moment& moment = moments_.emplace_back();
             for (const std::string& name : names_)

@@ -32,8 +32,8 @@ bool assetsArePresent(const std::string& directory) {
     return false;
 }
 
-/// Rounds of writing and of work from other threads that an ending goes through, beyond the first, before it stops
-/// waiting for a sender that never stops.
+/// Rounds of writing and of work from other threads that an ending goes through before it stops waiting for a sender
+/// that never stops.
 constexpr int settleRounds = 100;
 
 /// What other threads send as the game ends (a video that reports its reward as the activity goes) is done, and what it
@@ -43,7 +43,7 @@ constexpr int settleRounds = 100;
 void settle(FrameLoop& loop) {
     runMainThreadQueue();
     loop.enterBackground();
-    for (int round = 0;; ++round) {
+    for (int round = 1;; ++round) {
         fileWriter().flush(FileWriter::patience);
         if (!runMainThreadQueue())
             return;
@@ -56,20 +56,16 @@ void settle(FrameLoop& loop) {
 
 /// The saves go only where the lock is still this run's. Into a directory made again they go after this one, and the
 /// game then holds all that it keeps there once more, as of one moment.
-LaunchOptions lockedBy(DirectoryLock& lock, Application& application, LaunchOptions options) {
-    options.replaceFile = [&lock, &application, replace = std::move(options.replaceFile)](const std::string& path,
-                                                                                          std::string_view content) {
+FileWriter::Admit whileLocked(DirectoryLock& lock, Application& application) {
+    return [&lock, &application] {
         const DirectoryLock::Keeping keeping = lock.keep();
-        if (keeping == DirectoryLock::Keeping::Refused)
-            return false;
         if (keeping == DirectoryLock::Keeping::TakenAgain)
             postToMainThread([&application] {
                 userDefaults().saveAgain();
                 application.dataDirectoryMadeAgain();
             });
-        return replace ? replace(path, content) : replaceFile(path, content);
+        return keeping != DirectoryLock::Keeping::Refused;
     };
-    return options;
 }
 
 } // namespace
@@ -83,12 +79,12 @@ int runApplication(Application& application, const LaunchOptions& options) {
     if (!lock.isHeld())
         return EXIT_FAILURE;
     // Those that were being written when the last run was cut short; from here on, none is this run's.
-    removeDrafts(options.dataDirectory);
+    clearDrafts(options.dataDirectory);
     const auto window = Window::open({application.windowTitle(), application.contextAttributes(), options.windowSize});
     if (!window)
         return EXIT_FAILURE;
 
-    Director running(lockedBy(lock, application, options), window->pixelSize(), Director::Sound::Device);
+    Director running(options, window->pixelSize(), Director::Sound::Device, whileLocked(lock, application));
     if (!application.launched())
         return EXIT_FAILURE;
 

@@ -32,8 +32,9 @@ void learnWhatTheProcessorCanDo() {
 } // namespace
 
 struct Director::Services {
-    Services(const LaunchOptions& options, Sound sound)
-        : writer(options.replaceFile), device(options.device), files(options.assetDirectory, options.dataDirectory),
+    Services(const LaunchOptions& options, Sound sound, FileWriter::Admit admit)
+        : writer(options.replaceFile, std::move(admit)), device(options.device),
+          files(options.assetDirectory, options.dataDirectory),
           userDefaults(files.writablePath() + "defaults.json", writer), audio(sound == Sound::Device) {}
 
     /// The last to go, so that it writes whatever the others save as they go.
@@ -49,11 +50,12 @@ struct Director::Services {
     Renderer renderer;
 };
 
-Director::Director(const LaunchOptions& options, PixelSize frameSize, Sound sound) : frameSize_(frameSize) {
+Director::Director(const LaunchOptions& options, PixelSize frameSize, Sound sound, FileWriter::Admit admit)
+    : frameSize_(frameSize) {
     assert(!current);
     current = this;
     learnWhatTheProcessorCanDo();
-    services_ = std::make_unique<Services>(options, sound);
+    services_ = std::make_unique<Services>(options, sound, std::move(admit));
 }
 
 Director::~Director() {

@@ -22,8 +22,9 @@ public:
 
     enum class Sound { Device, Silent };
 
-    /// Needs no window: only `draw` and `renderer` expect a GL context, which must then outlive the director.
-    Director(const LaunchOptions& options, PixelSize frameSize, Sound sound);
+    /// Needs no window: only `draw` and `renderer` expect a GL context, which must then outlive the director. The
+    /// writer asks `admit` before each save.
+    Director(const LaunchOptions& options, PixelSize frameSize, Sound sound, FileWriter::Admit admit = {});
     ~Director();
 
     /// Scales the design size to fill the frame, and crops what overflows at the top or the right.

@@ -1,5 +1,6 @@
 #include "engine/io/Downloader.h"
 
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
 namespace engine {
@@ -12,7 +13,12 @@ Downloader::Downloader(std::string url, std::string path, Callbacks callbacks) {
     // The request owns the callbacks, so one of them may destroy the downloader.
     auto answered = [path = std::move(path), callbacks = std::move(callbacks)](const HttpResponse& response) {
         // A download is only kept while it is shown, so it is not worth a sync on the main thread.
-        const bool stored = response.ok() && replaceFile(path, response.body, Durability::Passing);
+        bool stored = response.ok();
+        if (const Replaced replaced = stored ? replaceFile(path, response.body, Durability::Passing) : Replaced{};
+            !replaced) {
+            logProblem("cannot keep the download in %s: %s", path.c_str(), replaced.problem.c_str());
+            stored = false;
+        }
         if (const auto& tell = stored ? callbacks.succeeded : callbacks.failed)
             tell();
     };

@@ -152,6 +152,70 @@ void syncDirectoryOf(const std::string& path) {
         directory.sync();
 }
 
+/// The name of the copy with that number, counting from 1.
+std::string copyPath(const std::string& path, int number) {
+    const std::string counted = number == 1 ? "" : "." + std::to_string(number);
+    return path + counted + ".unreadable";
+}
+
+/// Sets aside what stands under the name and can never be replaced by a file, and says whether it did. A link, a pipe
+/// or a socket is replaced by a rename, so only a directory is in the way.
+bool clearTheWay(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return false;
+    const auto copy = moveToFreeCopy(path);
+    if (copy)
+        logProblem("%s was in the way (%s); it is kept as %s", path.c_str(), whatIsThere(status.st_mode).c_str(),
+                   copy->c_str());
+    return copy.has_value();
+}
+
+/// Whether a failed step shows that the name itself refuses the file, where the disk would take another: the draft
+/// cannot be made because something that is no file holds its name, or the rename cannot replace what is there.
+bool blocksThisName(int error, bool renaming) {
+    switch (error) {
+    case EEXIST:
+    case EISDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case ETXTBSY: return true;
+    // The draft was made beside the file, so the directory takes new files: it is the file itself that may not go.
+    case ENOTEMPTY:
+    case EBUSY:
+    case EPERM:
+    case EACCES: return renaming;
+    default: return false;
+    }
+}
+
+Replaced failure(bool renaming) {
+    using enum Replaced::Outcome;
+    return {.outcome = blocksThisName(errno, renaming) ? Blocked : Refused, .problem = lastError()};
+}
+
+Replaced writeThenRename(const std::string& draftPath, const std::string& path, std::string_view content,
+                         Durability durability) {
+    const bool lasting = durability == Durability::Lasting;
+    unlink(draftPath.c_str());
+    OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL);
+    if (!draft.isOpen())
+        return failure(false);
+    if (!draft.writeAll(content) || (lasting && !draft.sync())) {
+        Replaced refused = failure(false);
+        unlink(draftPath.c_str());
+        return refused;
+    }
+    if (rename(draftPath.c_str(), path.c_str()) != 0) {
+        Replaced refused = failure(true);
+        unlink(draftPath.c_str());
+        return refused;
+    }
+    if (lasting)
+        syncDirectoryOf(path);
+    return {};
+}
+
 } // namespace
 
 DiskRead readFromDisk(const std::string& path) {
@@ -190,22 +254,34 @@ std::optional<FileIdentity> fileIdentity(const std::string& path) {
     return identityOf(status);
 }
 
-bool replaceFile(const std::string& path, std::string_view content, Durability durability) {
+std::optional<std::string> moveToFreeCopy(const std::string& path) {
+    for (int number = 1;; ++number) {
+        std::string copy = copyPath(path, number);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0)
+            return copy;
+        // Some file systems, such as some on the network, cannot rename without replacing: a second name for the
+        // file, and then the first one taken away, never replace anything either. A directory has no second name.
+        if ((errno == EINVAL || errno == ENOSYS) && link(path.c_str(), copy.c_str()) == 0) {
+            if (unlink(path.c_str()) == 0)
+                return copy;
+            const int error = errno;
+            unlink(copy.c_str());
+            errno = error;
+            return std::nullopt;
+        }
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+}
+
+Replaced replaceFile(const std::string& path, std::string_view content, Durability durability) {
     const std::string draftPath = path + draftEnding;
     const Turn turn(draftPath);
-    const bool lasting = durability == Durability::Lasting;
-
-    unlink(draftPath.c_str());
-    OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL);
-    if (!draft.isOpen() || !draft.writeAll(content) || (lasting && !draft.sync()) ||
-        rename(draftPath.c_str(), path.c_str()) != 0) {
-        logProblem("cannot write %s: %s", path.c_str(), lastError().c_str());
-        unlink(draftPath.c_str());
-        return false;
-    }
-    if (lasting)
-        syncDirectoryOf(path);
-    return true;
+    Replaced replaced = writeThenRename(draftPath, path, content, durability);
+    // A directory in the draft's place or in the file's: once it is out of the way, the write may pass.
+    if (replaced.outcome == Replaced::Outcome::Blocked && (clearTheWay(draftPath) || clearTheWay(path)))
+        replaced = writeThenRename(draftPath, path, content, durability);
+    return replaced;
 }
 
 void removeFile(const std::string& path) {
@@ -213,13 +289,18 @@ void removeFile(const std::string& path) {
         logProblem("cannot remove %s: %s", path.c_str(), lastError().c_str());
 }
 
-void removeDrafts(const std::string& directory) {
+void clearDrafts(const std::string& directory) {
     std::error_code error;
     std::error_code ignored;
     for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
-         entry.increment(error))
-        if (entry->path().native().ends_with(draftEnding) && entry->is_regular_file(ignored))
+         entry.increment(error)) {
+        if (!entry->path().native().ends_with(draftEnding))
+            continue;
+        if (entry->is_regular_file(ignored))
             removeFile(entry->path());
+        else
+            clearTheWay(entry->path());
+    }
 }
 
 Files::Files(std::string assetDirectory, std::string dataDirectory)

@@ -54,12 +54,37 @@ std::optional<FileIdentity> fileIdentity(const std::string& path);
 /// through the `FileWriter`, which makes them lasting on a thread of its own. A passing file, such as a download for
 /// the screen, only has to outlive a crash of the program.
 enum class Durability { Lasting, Passing };
-/// Replaces a file atomically. A failure is logged and leaves the old file whole. Any thread.
-bool replaceFile(const std::string& path, std::string_view content, Durability durability = Durability::Lasting);
+
+/// What became of a replacement.
+struct Replaced {
+    enum class Outcome {
+        Written,
+        /// The disk refused it: it is full, read-only or failing, or the directory has gone. It may pass.
+        Refused,
+        /// What stands in the file's own place, or in its draft's, refuses it, and will go on doing so.
+        Blocked,
+    };
+
+    Outcome outcome = Outcome::Written;
+    /// Why it was not written, in words for the log.
+    std::string problem{};
+
+    explicit operator bool() const { return outcome == Outcome::Written; }
+};
+
+/// Replaces a file atomically. A failure leaves the old file whole, and the caller logs it. What is in the way and can
+/// be no file, such as a directory, is set aside first, as `setAside` would. Any thread.
+Replaced replaceFile(const std::string& path, std::string_view content, Durability durability = Durability::Lasting);
 /// A file that is not there is no error.
 void removeFile(const std::string& path);
-/// Removes the drafts that replacements in the directory left behind when they were cut short; none can be under way.
-void removeDrafts(const std::string& directory);
+
+/// Renames what is under the name to a copy beside it, under the first name that nothing has: "name.unreadable", then
+/// "name.2.unreadable" and so on, so that no copy ever takes the place of another. The copy's path, or nothing, with
+/// errno set, where it cannot be moved.
+std::optional<std::string> moveToFreeCopy(const std::string& path);
+/// For the start of a run, when no replacement can be under way: removes the drafts that replacements in the directory
+/// left when they were cut short, and sets aside what stands in a draft's place and is no file, which would block it.
+void clearDrafts(const std::string& directory);
 
 class Files {
 public:

@@ -1,11 +1,18 @@
 #include "engine/io/UserDefaults.h"
 
+#include "engine/base/MainThread.h"
 #include "engine/io/Json.h"
+#include "engine/io/StoredFile.h"
 
 namespace engine {
 
 UserDefaults::UserDefaults(std::string path, FileWriter& writer) : path_(std::move(path)), writer_(writer) {
-    const JsonDocument document(writer_.read(path_).value_or(""));
+    const StoredFile file = readStored(path_, writer_);
+    const JsonDocument document(file.text);
+    if (!document.root().isObject()) {
+        setAside(path_, file, writer_);
+        return;
+    }
     for (const auto& [key, value] : document.root().members()) {
         if (const auto flag = value.asBool())
             values_.emplace(key, *flag);
@@ -39,6 +46,15 @@ void UserDefaults::setInt(std::string_view key, int value) {
 
 void UserDefaults::saveAgain() {
     writer_.write(path_, text());
+}
+
+bool UserDefaults::isKept() const {
+    return !writer_.leavesAlone(path_);
+}
+
+void UserDefaults::afterSaving(std::function<void(bool saved)> then) const {
+    writer_.afterWriting(path_,
+                         [then = std::move(then)](bool landed) { postToMainThread([then, landed] { then(landed); }); });
 }
 
 void UserDefaults::set(std::string_view key, Value value) {

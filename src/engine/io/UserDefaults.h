@@ -13,7 +13,8 @@ namespace engine {
 
 class UserDefaults {
 public:
-    /// A missing or damaged file holds no values.
+    /// A missing file holds no values. A damaged one is set aside, and one whose read fails is left alone: both hold no
+    /// values either.
     UserDefaults(std::string path, FileWriter& writer);
 
     /// The fallback stands for a key that is absent or holds the other type.
@@ -23,6 +24,13 @@ public:
     void setInt(std::string_view key, int value);
     /// Hands every value to the writer again, as for a file that has gone.
     void saveAgain();
+
+    /// Whether what is set here reaches the disk: not while the file is left alone, as after a read that failed, when
+    /// what is set lasts only as long as the run. Nothing whose record is kept here may then be paid.
+    bool isKept() const;
+    /// Calls `then` on the main thread once what was set so far is on disk, with false if it never will be. A reward
+    /// recorded here is paid from there, so that it is paid once its record is sure to outlast the run.
+    void afterSaving(std::function<void(bool saved)> then) const;
 
 private:
     using Value = std::variant<bool, int>;

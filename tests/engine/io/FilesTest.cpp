@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <set>
 #include <thread>
 
 namespace solitaire {
@@ -53,15 +54,38 @@ TEST_F(FilesTest, ReplacesAndReadsEveryByte) {
     EXPECT_EQ(timesLogged("cannot"), 0);
 }
 
-TEST_F(FilesTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
+TEST_F(FilesTest, AFailedWriteSaysWhetherTheDiskOrTheNameRefusedItAndLeavesTheOldFileWhole) {
+    using enum Replaced::Outcome;
     replaceFile(path("save"), "the old profile");
-    bool written = true;
-    withFullDisk([&] { written = replaceFile(path("save"), "the new profile"); });
-
-    EXPECT_FALSE(written);
-    EXPECT_EQ(timesLogged("cannot write"), 1);
+    Replaced full;
+    withFullDisk([&] { full = replaceFile(path("save"), "the new profile"); });
+    EXPECT_EQ(full.outcome, Refused);
+    EXPECT_EQ(full.problem, "File too large");
     EXPECT_EQ(readWholeFile(path("save")), "the old profile");
     EXPECT_FALSE(std::filesystem::exists(path("save.tmp")));
+
+    const Replaced tooLong = replaceFile(path(std::string(300, 'x')), "text");
+    EXPECT_EQ(tooLong.outcome, Blocked);
+    EXPECT_EQ(tooLong.problem, "File name too long");
+    std::filesystem::remove_all(path("gone"));
+    EXPECT_EQ(replaceFile(path("gone/save"), "text").outcome, Refused) << "a directory that has gone may come back";
+    EXPECT_EQ(timesLogged("cannot"), 0) << "the caller says what it makes of it";
+}
+
+TEST_F(FilesTest, ADirectoryInTheWayOfAFileOrItsDraftIsSetAsideAndTheFileWritten) {
+    for (const std::string& inTheWay : {"save"s, "save.tmp"s}) {
+        std::filesystem::create_directories(path(inTheWay + "/inside"));
+        std::filesystem::create_directory(path(inTheWay + ".unreadable"));
+        EXPECT_TRUE(replaceFile(path("save"), "the profile")) << inTheWay;
+        EXPECT_EQ(readWholeFile(path("save")), "the profile");
+        EXPECT_TRUE(std::filesystem::exists(path(inTheWay + ".2.unreadable/inside"))) << "no copy replaces another";
+        EXPECT_EQ(timesLogged(path(inTheWay) + " was in the way (a directory is in its place); it is kept as " +
+                              path(inTheWay) + ".2.unreadable"),
+                  1);
+        std::filesystem::remove_all(path(inTheWay + ".unreadable"));
+        std::filesystem::remove_all(path(inTheWay + ".2.unreadable"));
+        removeFile(path("save"));
+    }
 }
 
 TEST_F(FilesTest, WritersOfOneFileTakeTurns) {
@@ -195,11 +219,12 @@ TEST_F(FilesTest, AUserDefaultThatCouldNotBeWrittenIsWrittenOnceThereIsRoom) {
     EXPECT_THAT(readWholeFile(path("defaults")), testing::Optional(testing::HasSubstr(R"("days": 4)")));
 }
 
-/// Holds every write at its start until it is let through, fails the first few as a full disk would, and notes what
-/// was written.
+/// Holds every write at its start until it is let through, fails the first few as a full disk would, refuses those of
+/// some files as a directory in their place would, and notes what was written.
 class Gate {
 public:
-    explicit Gate(int failures = 0) : failuresLeft_(failures) {}
+    explicit Gate(int failures = 0, std::set<std::string> blocked = {})
+        : failuresLeft_(failures), blocked_(std::move(blocked)) {}
 
     FileWriter::Replace replace() {
         return [this](const std::string& path, std::string_view content) {
@@ -208,12 +233,14 @@ public:
             changed_.notify_all();
             changed_.wait(lock, [this] { return passes_ > 0; });
             --passes_;
+            if (blocked_.contains(path))
+                return Replaced{.outcome = Replaced::Outcome::Blocked, .problem = "Is a directory"};
             if (failuresLeft_ > 0) {
                 --failuresLeft_;
-                return false;
+                return Replaced{.outcome = Replaced::Outcome::Refused, .problem = "No space left on device"};
             }
             written_.push_back(path + " " + std::string(content));
-            return true;
+            return Replaced{};
         };
     }
 
@@ -245,6 +272,7 @@ private:
     int entered_ = 0;
     int passes_ = 0;
     int failuresLeft_;
+    std::set<std::string> blocked_;
     std::vector<std::string> written_;
 };
 
@@ -335,6 +363,10 @@ TEST_F(FilesTest, AWriteThatFailsIsTriedAgainAheadOfEverythingHandedOverSince) {
         EXPECT_THAT(written, testing::ElementsAre("defaults streak 2", "profile paid 250", "save cleared"));
         EXPECT_EQ(gate.begun(), failures + 3);
         moments.expectOnDiskAfter(written);
+        // One line as the writes begin to fail, and one as they land again.
+        EXPECT_EQ(timesLogged("cannot write defaults: No space left on device; the saves wait until it can be"), 1);
+        EXPECT_EQ(timesLogged("defaults is written again, and the saves go on"), 1);
+        clearLog();
     }
 }
 
@@ -368,22 +400,59 @@ TEST_F(FilesTest, AWriterThatGoesWhileItsWritesFailSaysWhatIsLost) {
     EXPECT_EQ(timesLogged("lost what was last saved of profile"), 1);
 }
 
-TEST_F(FilesTest, AFileIsAtRestOnlyWhileNoTextOfItWaitsOrIsBeingWritten) {
+TEST_F(FilesTest, WhoeverWaitsForAFileIsToldOnceItsNewestTextLands) {
     Gate gate;
     FileWriter writer(gate.replace());
-    std::vector<std::string> ran;
-    const auto atRest = [&](const std::string& file) { return writer.ifAtRest(file, [&] { ran.push_back(file); }); };
+    std::vector<std::string> told;
+    const auto waitFor = [&](const std::string& file) {
+        writer.afterWriting(file,
+                            [&told, file](bool landed) { told.push_back(file + (landed ? " landed" : " lost")); });
+    };
     writer.write("a", "1");
     gate.waitForWrites();
     writer.write("b", "1");
+    EXPECT_EQ(writer.pending("a"), "1") << "being written";
+    EXPECT_EQ(writer.pending("b"), "1") << "waiting";
+    EXPECT_EQ(writer.pending("c"), std::nullopt);
 
-    EXPECT_FALSE(atRest("a")) << "being written";
-    EXPECT_FALSE(atRest("b")) << "waiting";
-    EXPECT_TRUE(atRest("c"));
+    waitFor("a");
+    waitFor("b");
+    waitFor("c");
+    EXPECT_THAT(told, testing::ElementsAre("c landed")) << "nothing of it waits";
+    writer.write("b", "2");
     gate.open();
     writer.flush();
-    EXPECT_TRUE(atRest("a"));
-    EXPECT_THAT(ran, testing::ElementsAre("c", "a"));
+    EXPECT_THAT(told, testing::ElementsAre("c landed", "a landed", "b landed"));
+    EXPECT_THAT(gate.written(), testing::ElementsAre("a 1", "b 2"));
+    EXPECT_EQ(writer.pending("a"), std::nullopt);
+}
+
+TEST_F(FilesTest, AFileWhoseOwnPlaceRefusesItIsLeftAloneAndHoldsBackNoOther) {
+    Gate gate(0, {"defaults"});
+    FileWriter writer(gate.replace());
+    std::vector<bool> told;
+    // The daily reward moves the streak on; its chips wait until the streak has landed.
+    writer.write("defaults", "streak 2");
+    writer.afterWriting("defaults", [&](bool landed) { told.push_back(landed); });
+    writer.write("profile", "bought");
+    writer.write("defaults", "streak 3");
+    writer.write("save", "cleared");
+    gate.open();
+
+    EXPECT_TRUE(writer.flush());
+    EXPECT_THAT(gate.written(), testing::ElementsAre("profile bought", "save cleared"));
+    EXPECT_THAT(told, testing::ElementsAre(false)) << "its chips are never paid";
+    EXPECT_TRUE(writer.leavesAlone("defaults"));
+    EXPECT_FALSE(writer.leavesAlone("profile"));
+
+    writer.write("defaults", "streak 4");
+    writer.afterWriting("defaults", [&](bool landed) { told.push_back(landed); });
+    writer.write("profile", "spent");
+    EXPECT_TRUE(writer.flush());
+    EXPECT_THAT(gate.written(), testing::ElementsAre("profile bought", "save cleared", "profile spent"));
+    EXPECT_THAT(told, testing::ElementsAre(false, false));
+    EXPECT_EQ(gate.begun(), 4) << "it is tried once";
+    EXPECT_EQ(timesLogged("cannot write defaults: Is a directory; nothing more is saved in it until the game ends"), 1);
 }
 
 TEST_F(FilesTest, AWriterThatGoesWritesWhatWaits) {

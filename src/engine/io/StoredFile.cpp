@@ -1,0 +1,89 @@
+#include "engine/io/StoredFile.h"
+
+#include "engine/base/Log.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+bool isDamage(const StoredFile& file) {
+    using enum StoredFile::Source;
+    return file.source == Unreadable || (file.source == Disk && !file.text.empty());
+}
+
+/// How a set-aside went, and why it did not.
+struct SetAside {
+    enum class Outcome {
+        Moved,
+        Overtaken, ///< The game writes the file anew, so that what was judged is gone, or soon will be.
+        Failed,
+    };
+    Outcome outcome;
+    std::string detail;
+};
+
+SetAside moveAside(const std::string& path, const StoredFile& file, const FileWriter& writer) {
+    using enum SetAside::Outcome;
+    if (!file.identity)
+        return {Failed, "it cannot even be looked at"};
+    // Until a text of it lands, the disk does not hold what will be there. None can be handed over meanwhile: this is
+    // the thread that saves the file.
+    if (writer.pending(path))
+        return {Overtaken, "a newer text of it waits to be written"};
+    if (fileIdentity(path) != file.identity)
+        return {Overtaken, "it has been replaced since it was read"};
+    if (auto copy = moveToFreeCopy(path))
+        return {Moved, std::move(*copy)};
+    return {Failed, std::generic_category().message(errno)};
+}
+
+} // namespace
+
+StoredFile readStored(const std::string& path, FileWriter& writer) {
+    using enum StoredFile::Source;
+    if (auto text = writer.pending(path))
+        return {.source = Waiting, .text = std::move(*text)};
+    DiskRead disk = readFromDisk(path);
+    if (disk.content)
+        return {.source = Disk, .text = std::move(*disk.content), .identity = disk.identity};
+    if (disk.isMissing())
+        return {};
+    if (disk.obstacle == DiskRead::Obstacle::Failure) {
+        if (!writer.leavesAlone(path)) {
+            logProblem("%s cannot be read now (%s); the game goes on without it, and writes nothing over it until it "
+                       "ends",
+                       path.c_str(), disk.problem.c_str());
+            writer.leaveAlone(path);
+        }
+        return {.source = Failed, .problem = std::move(disk.problem), .identity = disk.identity};
+    }
+    return {.source = Unreadable, .problem = std::move(disk.problem), .identity = disk.identity};
+}
+
+void setAside(const std::string& path, const StoredFile& file, FileWriter& writer) {
+    if (!isDamage(file))
+        return;
+    const std::string why = file.problem.empty() ? "" : " (" + file.problem + ")";
+    const auto [outcome, detail] = moveAside(path, file, writer);
+    switch (outcome) {
+    case SetAside::Outcome::Moved:
+        logProblem("%s cannot be read%s; it is kept as %s, and the game goes on without it", path.c_str(), why.c_str(),
+                   detail.c_str());
+        break;
+    case SetAside::Outcome::Overtaken:
+        logProblem("%s cannot be read%s, nor set aside: %s", path.c_str(), why.c_str(), detail.c_str());
+        break;
+    case SetAside::Outcome::Failed:
+        if (!writer.leavesAlone(path)) {
+            logProblem("%s cannot be read%s, nor set aside: %s; the game goes on without it, and writes nothing over "
+                       "it until it ends",
+                       path.c_str(), why.c_str(), detail.c_str());
+            writer.leaveAlone(path);
+        }
+        break;
+    }
+}
+
+} // namespace engine
