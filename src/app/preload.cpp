@@ -19,7 +19,8 @@ namespace {
 void withdrawSeasonalDeck() {
     constexpr std::string_view doneKey = "HalloweenRemoved";
     constexpr int seasonalDeck = 5;
-    if (userDefaults().getBool(doneKey))
+    // Done again in every run where it could not be noted, it would take the deck also from whoever has bought it.
+    if (userDefaults().getBool(doneKey) || !userDefaults().isKept())
         return;
     Player& player = Player::getInstance();
     if (player.preferenceInfo.deck == seasonalDeck) {

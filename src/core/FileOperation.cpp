@@ -1,6 +1,7 @@
 #include "core/FileOperation.h"
 
 #include "core/rwfile.h"
+#include "engine/base/Log.h"
 #include "engine/io/FileWriter.h"
 
 namespace solitaire::FileOperation {
@@ -38,6 +39,14 @@ StoredFile readStored(std::string_view name, bool scrambled) {
 void setAside(std::string_view name, const StoredFile& file) {
     if (file.text != nothingStored)
         engine::setAside(pathOf(name), file, fileWriter());
+}
+
+void leaveAlone(std::string_view name, std::string_view why) {
+    const std::string path = pathOf(name);
+    if (fileWriter().leavesAlone(path))
+        return;
+    logProblem("%s is not saved until the game ends: %.*s", path.c_str(), static_cast<int>(why.size()), why.data());
+    fileWriter().leaveAlone(path);
 }
 
 std::string getFilePath() {

@@ -30,6 +30,9 @@ StoredFile readStored(std::string_view name, bool scrambled);
 /// `nothingStored` is no damage, and stays.
 void setAside(std::string_view name, const StoredFile& file);
 
+/// From now on the file is not written over, until the game ends, for the reason given, which is logged once.
+void leaveAlone(std::string_view name, std::string_view why);
+
 /// Where the phone app keeps its scratch file.
 std::string getFilePath();
 

@@ -1,12 +1,24 @@
 #include "core/PlayerRecord.h"
 
+#include "core/playeroperations.h"
 #include "engine/io/UserDefaults.h"
 
 namespace solitaire {
+namespace {
+
+/// The settings, to fill a profile with what only they may hold. While they cannot be read they hold nothing, and a
+/// profile saved without what they hold would lose it for good: it is then not saved until the game ends.
+const UserDefaults& settingsToFillFrom() {
+    if (!userDefaults().isKept())
+        playeroperations::keepUnsaved("what it owns and prefers comes from settings that cannot be read now");
+    return userDefaults();
+}
+
+} // namespace
 
 PlayerItemInfo PlayerItemInfo::fromUserDefaults() {
     const auto addIfBought = [](std::vector<int>& owned, const std::string& kind, int item) {
-        if (userDefaults().getBool(kind + std::to_string(item)))
+        if (settingsToFillFrom().getBool(kind + std::to_string(item)))
             owned.push_back(item);
     };
 
@@ -20,7 +32,7 @@ PlayerItemInfo PlayerItemInfo::fromUserDefaults() {
 }
 
 PlayerPreferenceInfo PlayerPreferenceInfo::fromUserDefaults() {
-    const UserDefaults& stored = userDefaults();
+    const UserDefaults& stored = settingsToFillFrom();
     return {.sound = stored.getBool("sound", true),
             .leftHanded = stored.getBool("leftHanded"),
             .deck = stored.getInt("selectedDeck1", defaultDeck),

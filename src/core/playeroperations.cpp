@@ -205,4 +205,8 @@ void store(std::string_view text) {
     FileOperation::writeToFile(fileName, text, scrambled);
 }
 
+void keepUnsaved(std::string_view why) {
+    FileOperation::leaveAlone(fileName, why);
+}
+
 } // namespace solitaire::playeroperations

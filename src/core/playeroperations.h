@@ -19,5 +19,7 @@ std::optional<PlayerRecord> profileIn(std::string_view text);
 /// The stored profile, if the file holds one. A file that holds something else, or cannot be read, is set aside.
 std::optional<PlayerRecord> player();
 void store(std::string_view text);
+/// The profile is not saved until the game ends, for the reason given.
+void keepUnsaved(std::string_view why);
 
 } // namespace solitaire::playeroperations

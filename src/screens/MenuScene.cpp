@@ -110,6 +110,10 @@ void MenuScene::checkDailyReward() {
 void MenuScene::onServerTimeResponse(std::optional<int> minutes) {
     if (!minutes)
         return;
+    if (!DailyStreak::isKept()) {
+        logInfo("no daily reward while its streak cannot be saved");
+        return;
+    }
     const DailyStreak streak = DailyStreak::load();
     if (!streak.hasBegun())
         streak.beginningAt(*minutes).save();

@@ -653,7 +653,10 @@ private:
             return;
         const Entry collecting{Act::DailyReward};
         begin(collecting);
+        const std::uint64_t before = chips();
         tapSprite("btn_action.png");
+        // It pays once the streak is on disk.
+        ASSERT_TRUE(waitUntil([&] { return chips() > before; }));
         finish(collecting);
         frames(0.5f);
     }

@@ -4,7 +4,9 @@
 #include "compete/SolitaireAIView.h"
 #include "compete/TournamentObject.h"
 #include "core/FileOperation.h"
+#include "engine/base/MainThread.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/UserDefaults.h"
 #include "host/common/AdEvents.h"
 #include "screens/MenuScene.h"
@@ -259,6 +261,9 @@ void Monkey::afterInput() {
 }
 
 void Monkey::observe() {
+    // A reward recorded in the settings is paid once its record is on disk, a frame or so after the tap.
+    fileWriter().flush();
+    runMainThreadQueue();
     ledger_.audit();
     sights_.look(game_);
 }

@@ -43,9 +43,12 @@ protected:
         }
         return letters;
     }
+    /// What collecting pays, once the streak is on disk.
     std::uint64_t collect() {
         const std::uint64_t before = chips();
         tapSprite("btn_action.png");
+        fileWriter().flush();
+        step();
         return chips() - before;
     }
 

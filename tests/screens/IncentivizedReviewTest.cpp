@@ -33,7 +33,12 @@ protected:
         }
         return 0;
     }
-    void rate() { tapSprite("btn_default_positive.png"); }
+    /// Until what it pays, once the rating is noted on disk, is paid.
+    void rate() {
+        tapSprite("btn_default_positive.png");
+        fileWriter().flush();
+        step();
+    }
     void decline() { tapSprite("btn_default_negative.png"); }
     int timesReported(const char* outcome) const { return fakeHost.countOf({"REVIEW_EVENT", "Review", outcome}); }
 };

@@ -72,6 +72,11 @@ bool IncentivizedReview::isTimeToAsk() const {
         logInfo("no store page to rate on");
         return false;
     }
+    // A rating noted only for this run would be paid again in the next.
+    if (!userDefaults().isKept()) {
+        logInfo("the rating cannot be noted now");
+        return false;
+    }
     if (userDefaults().getBool(ratedKey)) {
         logInfo("is already rated");
         return false;
@@ -95,12 +100,17 @@ void IncentivizedReview::userChoseOption(bool rate) {
 void IncentivizedReview::rated() {
     if (listener_)
         listener_->incentivizedReviewOnRate();
-    // Marked as rated before the reward is paid, so that it reaches the disk first: a kill in between costs the
-    // reward, and never offers it a second time.
+    // The reward is paid once the rating is noted on disk: a kill in between costs the reward, and never offers it a
+    // second time.
     userDefaults().setBool(ratedKey, true);
     if (!config_.url.empty())
         device().openUrl(config_.url);
-    Player::getInstance().chipChanged(config_.reward);
+    userDefaults().afterSaving([reward = config_.reward](bool saved) {
+        if (saved)
+            Player::getInstance().chipChanged(reward);
+        else
+            logProblem("the reward of %d for rating is not paid: the rating could not be noted", reward);
+    });
 }
 
 void IncentivizedReview::declined() {

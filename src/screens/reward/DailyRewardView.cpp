@@ -98,11 +98,16 @@ void DailyRewardView::collectReward(TarqButton& button) {
     const int today = button.tag();
     button.setVisible(false);
     button.isTouchable(false, false);
-    // The streak is stored before the chips are paid, and so reaches the disk first: a kill in between costs the
-    // player this one reward, where the other order would offer it again at the next start.
+    // The chips are paid once the streak is on disk: a kill in between costs the player this one reward, where the
+    // other order would offer it again at the next start. A streak that cannot be saved pays nothing.
     const DailyStreak streak = DailyStreak::load().afterCollecting();
     streak.save();
-    Player::getInstance().chipChanged(rewardForDay(today));
+    DailyStreak::afterSaving([reward = rewardForDay(today)](bool saved) {
+        if (saved)
+            Player::getInstance().chipChanged(reward);
+        else
+            logProblem("the daily reward of %d is not paid: its streak could not be saved", reward);
+    });
     dayLabels_[today]->setColor(collectedColor);
     scheduleReminders(streak);
     removeFromParent();

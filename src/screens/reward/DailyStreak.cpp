@@ -20,6 +20,14 @@ void DailyStreak::save() const {
     userDefaults().setInt(startKey, start);
 }
 
+bool DailyStreak::isKept() {
+    return userDefaults().isKept();
+}
+
+void DailyStreak::afterSaving(std::function<void(bool saved)> then) {
+    userDefaults().afterSaving(std::move(then));
+}
+
 DailyStreak DailyStreak::afterCollecting() const {
     return {start, saturated(std::int64_t{collected} + 1)};
 }
