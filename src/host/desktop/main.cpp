@@ -36,7 +36,10 @@ std::int64_t nanosecondsNow() {
     return now.tv_sec * std::int64_t{1'000'000'000} + now.tv_nsec;
 }
 
-std::atomic<std::int64_t> quitTakenAt = 0;
+/// When the first quit signal came. Each handler sets it, if no other has, before it asks for the quit: any thread that
+/// does not block the quit signals may run a handler while another thread runs one, and a handler that finds the quit
+/// taken must also find its time.
+std::atomic<std::int64_t> firstSignalAt = 0;
 static_assert(std::atomic<std::int64_t>::is_always_lock_free, "a signal handler sets it");
 
 /// The first asks for an orderly end. Another that comes well after it, while the game is still ending, stops it at
@@ -44,30 +47,27 @@ static_assert(std::atomic<std::int64_t>::is_always_lock_free, "a signal handler 
 /// so none is left torn, and the next run removes the draft that was being written.
 void quitOnSignal(int signal) {
     const std::int64_t now = nanosecondsNow();
-    switch (requestQuit()) {
-    case Quit::Taken: quitTakenAt = now; break;
-    case Quit::Again:
-        if (now - quitTakenAt >= patienceNanoseconds)
-            _exit(128 + signal);
-        break;
-    case Quit::Stray: break;
-    }
+    std::int64_t unset = 0;
+    firstSignalAt.compare_exchange_strong(unset, now);
+    if (requestQuit() == Quit::Again && now - firstSignalAt >= patienceNanoseconds)
+        _exit(128 + signal);
 }
 
 void quitInOrderOnSignals() {
-    struct sigaction quitting {};
-    quitting.sa_handler = quitOnSignal;
-    // One at a time, so that a second never finds the first one's quit taken but not yet timed.
-    sigemptyset(&quitting.sa_mask);
-    for (const int signal : quitSignals)
-        sigaddset(&quitting.sa_mask, signal);
-    quitting.sa_flags = SA_RESTART;
-    for (const int signal : quitSignals)
-        sigaction(signal, &quitting, nullptr);
+    struct sigaction handler {};
+    handler.sa_handler = quitOnSignal;
+    sigemptyset(&handler.sa_mask);
+    handler.sa_flags = SA_RESTART;
+    sigset_t quitting;
+    sigemptyset(&quitting);
+    for (const int signal : quitSignals) {
+        sigaction(signal, &handler, nullptr);
+        sigaddset(&quitting, signal);
+    }
     // A log whose reader has gone must not end the game unsaved.
     std::signal(SIGPIPE, SIG_IGN);
     // Whoever started the game may have left them blocked, and a game that never hears them cannot be ended in order.
-    sigprocmask(SIG_UNBLOCK, &quitting.sa_mask, nullptr);
+    sigprocmask(SIG_UNBLOCK, &quitting, nullptr);
 }
 
 int play(const Flags& flags) {
