@@ -31,6 +31,8 @@ public:
     /// Whether the process has ended by then. What it prints meanwhile is read.
     bool endsWithin(std::chrono::milliseconds time);
 
+    /// The program's own: env(1) becomes the program that it runs.
+    pid_t id() const { return id_; }
     void signal(int number) const;
     /// Sends the signal and returns once the process has taken it: one more of the kind, sent while it was still
     /// pending, would have been merged with it.

@@ -27,6 +27,20 @@ using Words = std::vector<std::string>;
 
 const std::string offscreen = "SDL_VIDEODRIVER=offscreen";
 
+/// A thread of the process besides its main one to which the signal may be delivered.
+std::optional<pid_t> anotherThreadTaking(pid_t process, int signal) {
+    const std::uint64_t bit = std::uint64_t{1} << (signal - 1);
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task")) {
+        const pid_t thread = std::stoi(task.path().filename());
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("SigBlk:") && thread != process &&
+                (std::stoull(line.substr(7), nullptr, 16) & bit) == 0)
+                return thread;
+    }
+    return std::nullopt;
+}
+
 class ProgramTest : public GameTest {
 protected:
     /// With no more in its environment than the variables given, and far from its own directory.
@@ -183,6 +197,47 @@ TEST_F(ProgramTest, TwoSignalsCloseTogetherAsFromAClosedTerminalEndItInOrderAndK
     EXPECT_EQ(game.waitForExit(), 0) << game.output();
     // Longer than an empty save: the next start resumes it.
     EXPECT_GT(stored::readScrambled(dataDirectory() + stored::savedGameName).value_or("").size(), 100u);
+}
+
+TEST_F(ProgramTest, ASignalOnAnotherThreadJustAsTheFirstIsTakenEndsItInOrder) {
+    if (Process({"gdb", "-batch", "-nx", "-ex", "python print(1)"}).waitForExit() != 0)
+        GTEST_SKIP() << "no debugger with Python here";
+    Process game = play(offscreen, {"--offline"});
+    ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
+    const std::optional<pid_t> other = anotherThreadTaking(game.id(), SIGTERM);
+    ASSERT_TRUE(other) << "only the main thread takes the quit signals";
+
+    // The debugger holds the first handler the moment its quit is taken, and meanwhile lets a second signal run its
+    // handler on the other thread alone, to its end.
+    const std::string mainThread = std::to_string(game.id());
+    Words debug{"gdb", "-batch", "-nx", "-p", mainThread};
+    for (const std::string& line : Words{
+             "handle SIGTERM nostop noprint pass",
+             "break engine::requestQuit",
+             "python on = lambda lwp: next(t for t in gdb.selected_inferior().threads() if t.ptid[1] == lwp).switch()",
+             // The first signal, on the main thread, held as its quit is taken.
+             "python on(" + mainThread + ")",
+             "queue-signal SIGTERM",
+             "continue",
+             "finish",
+             // The second, to the end of its handler, or to where it would end the game at once.
+             "set scheduler-locking on",
+             "python on(" + std::to_string(*other) + ")",
+             "queue-signal SIGTERM",
+             "continue",
+             "python print('quits asked:', gdb.breakpoints()[0].hit_count)",
+             "break _exit",
+             "finish",
+             "finish",
+             "set scheduler-locking off",
+             "delete",
+             "detach",
+         })
+        debug.insert(debug.end(), {"-ex", line});
+    Process debugger(onItsOwn(debug));
+    EXPECT_EQ(debugger.waitForExit(), 0) << debugger.output();
+    ASSERT_THAT(debugger.output(), HasSubstr("quits asked: 2")) << debugger.output();
+    expectOrderlyEnd(game);
 }
 
 TEST_F(ProgramTest, TheDraftsThatAnEndLeftBehindAreRemovedAtTheNextStart) {
