@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cmath>
 
 namespace solitaire {
@@ -289,6 +290,108 @@ TEST_F(FrameLoopTest, ATouchGoesOnWhileTheButtonIsHeldOrItsReleaseIsOnTheWay) {
     loop.turn();
     EXPECT_EQ(heard, "began(50,450) moved moved ended(50,475) ");
 }
+
+TEST_F(FrameLoopTest, ALostReleaseIsLookedForOnlyWhenAnEventGivesAReason) {
+    listenToTouches();
+    postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60);
+    loop.turn();
+    // No event has come that a lost release would explain, so the window system is not asked.
+    heldNow = false;
+    loop.turn();
+    EXPECT_EQ(heard, "began(50,450) ");
+    // A move while the touch goes on is a reason.
+    postMotion(100, 40);
+    loop.turn();
+    EXPECT_EQ(heard, "began(50,450) cancelled ");
+}
+
+/// How the window system has shown the button since the events lost its release.
+/// PressInsideLostToo: a press inside, whose release the events lost as well.
+enum class SinceTheLoss { NoPress, PressInside, PressElsewhere, PressInsideLostToo };
+/// What the events tell next.
+enum class NextEvent { Press, Release, ReleaseOnceUp };
+
+struct EventAfterALoss {
+    SinceTheLoss since;
+    NextEvent next;
+    const char* heard;
+};
+
+constexpr std::array sinceNames{"NoPress", "PressInside", "PressElsewhere", "PressInsideLostToo"};
+constexpr std::array nextNames{"Press", "Release", "ReleaseOnceUp"};
+
+std::string nameOf(const EventAfterALoss& c) {
+    return std::string(sinceNames.at(static_cast<std::size_t>(c.since))) + "Then" +
+           nextNames.at(static_cast<std::size_t>(c.next));
+}
+
+void PrintTo(const EventAfterALoss& c, std::ostream* out) {
+    *out << nameOf(c);
+}
+
+class FrameLoopAfterALostRelease : public FrameLoopTest, public testing::WithParamInterface<EventAfterALoss> {
+protected:
+    void reach(SinceTheLoss since) {
+        listenToTouches();
+        loseARelease();
+        if (since == SinceTheLoss::PressElsewhere)
+            pointerInside = false;
+        if (since != SinceTheLoss::NoPress) {
+            heldNow = true;
+            loop.turn();
+        }
+        pointerInside = true;
+        if (since == SinceTheLoss::PressInsideLostToo) {
+            heldNow = false;
+            loop.turn();
+        }
+        heard.clear();
+    }
+
+    void tell(NextEvent next) {
+        if (next == NextEvent::Press) {
+            heldNow = true;
+            postButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 20, 30);
+            loop.turn();
+            // Up, with its release on the way.
+            heldNow = false;
+            loop.turn();
+        }
+        heldNow = false;
+        heldByEvents = false;
+        if (next == NextEvent::ReleaseOnceUp)
+            loop.turn();
+        postButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 60);
+        loop.turn();
+    }
+};
+
+TEST_P(FrameLoopAfterALostRelease, TheEventsTellTheButtonAgainFromTheirNextPressOrRelease) {
+    reach(GetParam().since);
+    tell(GetParam().next);
+    // From here the events alone tell the button: a click that the window system shows and no event tells is not asked
+    // about.
+    for (const bool held : {true, false, true, false}) {
+        heldNow = held;
+        loop.turn();
+    }
+    EXPECT_EQ(heard, GetParam().heard);
+}
+
+// A press starts afresh. A release that comes alone is a click, unless the window system showed its press inside, and
+// the loop began that touch already.
+INSTANTIATE_TEST_SUITE_P(
+    , FrameLoopAfterALostRelease,
+    testing::Values(
+        EventAfterALoss{SinceTheLoss::NoPress, NextEvent::Press, "began(10,465) ended(20,450) "},
+        EventAfterALoss{SinceTheLoss::PressInside, NextEvent::Press, "cancelled began(10,465) ended(20,450) "},
+        EventAfterALoss{SinceTheLoss::PressElsewhere, NextEvent::Press, "began(10,465) ended(20,450) "},
+        EventAfterALoss{SinceTheLoss::NoPress, NextEvent::Release, "began(20,450) ended(20,450) "},
+        EventAfterALoss{SinceTheLoss::PressInside, NextEvent::Release, "ended(20,450) "},
+        EventAfterALoss{SinceTheLoss::PressElsewhere, NextEvent::Release, "began(20,450) ended(20,450) "},
+        EventAfterALoss{SinceTheLoss::PressInsideLostToo, NextEvent::Release, "began(20,450) ended(20,450) "},
+        EventAfterALoss{SinceTheLoss::PressInside, NextEvent::ReleaseOnceUp, "ended(20,450) "}),
+    [](const auto& test) { return nameOf(test.param); });
 
 } // namespace
 } // namespace solitaire
