@@ -123,56 +123,61 @@ void FrameLoop::handleMouse(const SDL_Event& event) {
 
 void FrameLoop::handleButton(bool pressed, bool byFinger, Vec2 location) {
     InputDispatcher& input = director().input();
-    fingerDown_ = pressed && byFinger;
+    // The events tell presses and releases again, so they know where the button is.
+    const ButtonState before =
+        std::exchange(buttonState_, pressed && byFinger ? ButtonState::FingerDown : ButtonState::EventsTell);
     if (pressed) {
-        // The events tell presses again, so they know of the release.
-        releaseLost_ = pressSeen_ = pressElsewhere_ = false;
         input.touchBegan(location);
         return;
     }
-    // After a lost release the events swallow the next press, and only its release comes.
-    if (std::exchange(releaseLost_, false) && !std::exchange(pressSeen_, false))
+    // After a lost release the events swallow the next press, and only its release comes; unless the window system
+    // showed that press inside, and its touch is going on.
+    if (before == ButtonState::ReleaseLost || before == ButtonState::PressedElsewhere)
         input.touchBegan(location);
     input.touchEnded(location);
 }
 
-// Runs once the queue is empty, so that a release that is in it ends the touch where it happened.
+// Runs once the queue is empty, so that a release that is in it ends the touch where it happened. Until the events
+// tell a release that they lost, they tell no press, and the window system is the one to ask.
 void FrameLoop::checkTheButton(Vec2 pointerBefore) {
     const bool inDoubt = std::exchange(buttonInDoubt_, false);
-    if (inBackground_ || fingerDown_)
+    if (inBackground_)
         return;
-    if (releaseLost_) {
-        followTheWindowSystem(pointerBefore);
-        return;
-    }
-    // Up now, but its release may be on the way: the events that came before the answer tell.
-    if (!inDoubt || button_.heldNow() || !button_.heldByEvents())
-        return;
-    releaseLost_ = true;
-    logInfo("the button's release was lost; a touch that was going on is cancelled");
-    // The player let go elsewhere: what the pointer meets on its way back in is not where the touch ended.
-    director().input().touchCancelled();
-}
-
-// Until the events tell a release, they tell no press, and the window system is the one to ask.
-void FrameLoop::followTheWindowSystem(Vec2 pointerBefore) {
     InputDispatcher& input = director().input();
-    const bool held = button_.heldNow();
-    if (!held)
-        pressElsewhere_ = false;
-    else if (!pressSeen_ && !pressElsewhere_) {
-        pressElsewhere_ = !button_.pointerInside();
-        if (pressElsewhere_)
+    switch (buttonState_) {
+    case ButtonState::FingerDown: return;
+    case ButtonState::EventsTell:
+        // Up now, but its release may be on the way: the events that came before the answer tell.
+        if (!inDoubt || button_.heldNow() || !button_.heldByEvents())
             return;
+        buttonState_ = ButtonState::ReleaseLost;
+        logInfo("the button's release was lost; a touch that was going on is cancelled");
+        // The player let go elsewhere: what the pointer meets on its way back in is not where the touch ended.
+        input.touchCancelled();
+        return;
+    case ButtonState::ReleaseLost:
+        if (!button_.heldNow())
+            return;
+        if (!button_.pointerInside()) {
+            buttonState_ = ButtonState::PressedElsewhere;
+            return;
+        }
+        buttonState_ = ButtonState::PressedInside;
         // A press comes before the moves that follow it, and this turn's moves may have carried the pointer off.
-        pressSeen_ = true;
         input.touchBegan(pointerBefore);
         input.touchMoved(pointer_);
-    }
-    if (!held && pressSeen_ && button_.heldByEvents()) {
-        // Its release was lost as well.
-        pressSeen_ = false;
+        return;
+    case ButtonState::PressedInside:
+        // Up now, and no release on its way: that one was lost as well.
+        if (button_.heldNow() || !button_.heldByEvents())
+            return;
+        buttonState_ = ButtonState::ReleaseLost;
         input.touchCancelled();
+        return;
+    case ButtonState::PressedElsewhere:
+        if (!button_.heldNow())
+            buttonState_ = ButtonState::ReleaseLost;
+        return;
     }
 }
 

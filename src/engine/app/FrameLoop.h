@@ -48,12 +48,32 @@ public:
 private:
     using Clock = FrameClock::Clock;
 
+    /// Whose word the loop takes on the left button. Any press or release from the events makes it theirs again, a
+    /// finger's press the finger's; the window system's answer at the end of a turn moves it between the others.
+    enum class ButtonState {
+        /// The events tell presses and releases. One that a lost release would explain is checked against the window
+        /// system once the queue is empty, and if the button is up there and no release is on its way, the release
+        /// was lost.
+        EventsTell,
+        /// A finger on a touch screen, which SDL tells as the left button. Its events come from the screen itself and
+        /// lose no release, while the window system's pointer knows nothing of it.
+        FingerDown,
+        /// A release that the events never told. Until they do, they tell no press either: the window system tells
+        /// the next press, and a release that comes alone is a click.
+        ReleaseLost,
+        /// Since the release was lost, the window system has shown a press inside the window, and the loop has begun
+        /// its touch. If the button is up there before the events tell a release, that release was lost as well.
+        PressedInside,
+        /// Since the release was lost, the window system has shown a press in another window, which is not over until
+        /// the button is up.
+        PressedElsewhere,
+    };
+
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
     void handleMouse(const SDL_Event& event);
     void handleButton(bool pressed, bool byFinger, Vec2 location);
     void checkTheButton(Vec2 pointerBefore);
-    void followTheWindowSystem(Vec2 pointerBefore);
     Vec2 pointAt(int x, int y) const;
     void handleKey(const SDL_Event& event);
     void enterForeground();
@@ -67,16 +87,7 @@ private:
     Vec2 pointer_;
     /// An event has come that a lost release would explain: ask the window system once the queue is empty.
     bool buttonInDoubt_ = false;
-    /// A release that the events never told. Until they do, they tell no press either: the next release is a click.
-    bool releaseLost_ = false;
-    /// Since the release was lost, the window system has shown a press and the loop has begun its touch.
-    bool pressSeen_ = false;
-    /// Since the release was lost, the window system has shown a press in another window, which is not over until the
-    /// button is up.
-    bool pressElsewhere_ = false;
-    /// The touch going on is a finger on a touch screen, which SDL tells as the left button. Its events come from the
-    /// screen itself and lose no release, while the window system's pointer knows nothing of it.
-    bool fingerDown_ = false;
+    ButtonState buttonState_ = ButtonState::EventsTell;
     bool inBackground_ = false;
     bool closed_ = false;
     std::optional<Clock::time_point> lastFrame_;

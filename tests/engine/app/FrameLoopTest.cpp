@@ -224,6 +224,8 @@ TEST_F(FrameLoopTest, AfterALostReleaseAPressCountsOnlyInsideTheWindow) {
     postWindowEvent(SDL_WINDOWEVENT_ENTER);
     postMotion(30, 30);
     loop.turn();
+    // It is still the other window's while the button stays down.
+    loop.turn();
     heldNow = false;
     loop.turn();
     EXPECT_EQ(heard, "");
