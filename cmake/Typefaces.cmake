@@ -20,7 +20,12 @@ function(unpack_npm_package package sha512 folder)
         file(REMOVE_RECURSE "${folder}")
         message(FATAL_ERROR "${package} has the SHA-512 ${actual}, not the pinned ${sha512}")
     endif()
-    file(ARCHIVE_EXTRACT INPUT "${folder}/${archive}" DESTINATION "${folder}")
+    # Not file(ARCHIVE_EXTRACT): without a locale it extracts nothing from an archive whose path is outside ASCII, and
+    # says nothing. tar takes the path's bytes as they are.
+    find_program(TAR_EXECUTABLE tar REQUIRED)
+    execute_process(COMMAND "${TAR_EXECUTABLE}" --extract --gzip --file "${archive}"
+        WORKING_DIRECTORY "${folder}"
+        COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
 # FILES are paths within the package; NAMES are what they are called in TYPEFACE_DIR, in the same order.
@@ -40,10 +45,17 @@ function(fetch_typeface package)
         return()
     endif()
 
+    # The stamp stands only for a fetch that ended well, and one that an earlier fault left must not outlive this one.
+    file(REMOVE "${stamp}")
     set(download "${TYPEFACE_DIR}/download")
     unpack_npm_package("${package}" "${arg_SHA512}" "${download}")
     foreach(path name IN ZIP_LISTS arg_FILES arg_NAMES)
-        file(RENAME "${download}/package/${path}" "${TYPEFACE_DIR}/${name}")
+        # A rename that fails is an error after which the configure goes on, and would write the stamp below.
+        file(RENAME "${download}/package/${path}" "${TYPEFACE_DIR}/${name}" RESULT result)
+        if(NOT result STREQUAL "0")
+            file(REMOVE_RECURSE "${download}")
+            message(FATAL_ERROR "${package} has no ${path}: ${result}")
+        endif()
     endforeach()
     file(REMOVE_RECURSE "${download}")
     file(TOUCH "${stamp}")
