@@ -1,5 +1,5 @@
-// An outline typeface at one size in pixels, which renders white text into images. Each file is opened once at each
-// size, and the face is kept for as long as the engine runs.
+// An outline typeface at one size in pixels, which renders white text into images. Each file is opened once and its
+// face kept for as long as the engine runs; every size is drawn with that one face.
 #pragma once
 
 #include "engine/render/Image.h"
@@ -9,6 +9,8 @@
 struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): the library's name
 
 namespace engine {
+
+class Typeface;
 
 class OutlineFont {
 public:
@@ -21,9 +23,12 @@ public:
     std::optional<Image> render(std::string_view text, int wrapWidth) const;
 
 private:
+    /// The file's face at this font's size, which another size may have been used since; null if there is none.
+    _TTF_Font* face() const;
     std::string withoutMissingGlyphs(std::string_view text) const;
 
-    _TTF_Font* font_; ///< Kept by the engine.
+    Typeface* typeface_; ///< Kept by the engine.
+    int pixelSize_;
 };
 
 } // namespace engine

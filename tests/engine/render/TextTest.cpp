@@ -1,12 +1,15 @@
-// What it takes to show outline text again: a typeface is opened once at each size, and a label told the text that
-// it shows does nothing.
+// What it takes to show outline text again: a typeface is opened once for all its sizes, and a label told the text
+// that it shows does nothing.
 
+#include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/OutlineLabel.h"
 #include "support/EngineHarness.h"
 
 #include <dlfcn.h>
+
+#include <filesystem>
 
 struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): the library's name
 
@@ -33,16 +36,42 @@ protected:
     TextTest() { typefacesOpened = 0; }
 };
 
-TEST_F(TextTest, ATypefaceIsOpenedOnceAtEachSizeHoweverManyLabelsAndTextsShowIt) {
+/// How many descriptors of this process lead to the file.
+int timesOpen(const std::string& path) {
+    int open = 0;
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code gone;
+        open += std::filesystem::read_symlink(descriptor.path(), gone) == path ? 1 : 0;
+    }
+    return open;
+}
+
+TEST_F(TextTest, ATypefaceIsOpenedOnceHoweverManyLabelsSizesAndTextsShowIt) {
     for (const char* text : {"1", "22", "333"}) {
         scene().add<OutlineLabel>(font, 20.0f, text);
         scene().add<OutlineLabel>(font, 30.0f, text).setText(std::string(text) + " more");
     }
-    EXPECT_EQ(typefacesOpened, 2);
+    EXPECT_EQ(typefacesOpened, 1);
 
     restartEngine();
     scene().add<OutlineLabel>(font, 20.0f, "1");
-    EXPECT_EQ(typefacesOpened, 3) << "the faces go with the engine";
+    EXPECT_EQ(typefacesOpened, 2) << "the faces go with the engine";
+}
+
+TEST_F(TextTest, TextShrunkToFitLeavesTheFileOpenOnceAndEverySizeAsLargeAsItWas) {
+    const std::string path = *files().find(font);
+    // The typeface's line is as high as its size.
+    EXPECT_EQ(scene().add<OutlineLabel>(font, 30.0f, "Before").contentSize().height, 30.0f);
+
+    // Too long for its box at any size: every size from 104 px down to 8 px is tried.
+    std::string words;
+    for (int word = 0; word < 80; ++word)
+        words += "W ";
+    scene().add<OutlineLabel>(font, 104.0f, words, Size{400, 20});
+    EXPECT_EQ(timesOpen(path), 1);
+
+    EXPECT_EQ(scene().add<OutlineLabel>(font, 30.0f, "After").contentSize().height, 30.0f);
+    EXPECT_EQ(scene().add<OutlineLabel>(font, 20.0f, "Smaller").contentSize().height, 20.0f);
 }
 
 TEST_F(TextTest, ALabelToldInEveryFrameTheTextItShowsStaysInThePictureBehindAMovingNode) {
