@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace engine {
@@ -56,13 +57,24 @@ public:
 
     bool isOpen() const { return open_; }
 
-    /// What failed to load is tried again the next time it is asked for.
+    /// A file that reads whole but does not decode is damaged: it is logged once and not read again. One whose read
+    /// failed, which may pass, is tried again the next time it is asked for.
     Mix_Chunk* load(const std::string& path) {
         if (const auto loaded = effects_.find(path); loaded != effects_.end())
             return loaded->second.get();
-        Effect effect(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+        if (damaged_.contains(path))
+            return nullptr;
+        const DiskRead read = readFromDisk(path);
+        if (!read.content) {
+            logMissing("sound", path, read.problem);
+            return nullptr;
+        }
+        const std::string& bytes = *read.content;
+        Effect effect(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                      Mix_FreeChunk);
         if (!effect) {
             logMissing("sound", path, Mix_GetError());
+            damaged_.insert(path);
             return nullptr;
         }
         return effects_.emplace(path, std::move(effect)).first->second.get();
@@ -87,6 +99,7 @@ private:
 
     bool open_;
     std::map<std::string, Effect> effects_;
+    std::set<std::string> damaged_;
     std::array<EffectId, voiceCount> voices_{};
 };
 

@@ -14,6 +14,8 @@ public:
     explicit Audio(bool useDevice);
     ~Audio();
 
+    /// A file that reads but does not decode is logged once and stays silent for the rest of the run; one whose read
+    /// failed is logged and read again when it is next played.
     void preloadEffect(const std::string& file);
     /// Plays an effect once and logs "play effect <file>". No effect has the id 0.
     EffectId playEffect(const std::string& file);

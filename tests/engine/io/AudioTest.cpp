@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "support/EngineHarness.h"
+#include "support/ReadFailures.h"
 #include "support/ScopedVariable.h"
 
 #include <SDL_cpuinfo.h>
@@ -108,20 +109,38 @@ TEST_F(AudioTest, NothingIsHeardAtVolumeZero) {
     EXPECT_FALSE(heardSomething());
 }
 
-TEST_F(AudioTest, AnEffectThatFailedToLoadIsTriedAgainWhenNextPlayed) {
+TEST_F(AudioTest, AnEffectWhoseReadFailedIsTriedAgainWhenNextPlayed) {
     missingAssetsFail = false;
     const std::string copy = dataDirectory() + "copy.mp3";
-    replaceFile(copy, "ID3 and then nonsense");
+    linkToAFileThatFailsToRead(copy);
     Audio speakers(true);
     speakers.preloadEffect(copy);
-    // The mixer's own words say why.
-    ASSERT_TRUE(waitUntil([&] { return timesLogged(copy + " (Unrecognized audio format)") == 1; }));
+    // The disk's own words say why.
+    ASSERT_TRUE(waitUntil([&] { return timesLogged(copy + " (Input/output error)") == 1; }));
     EXPECT_FALSE(heardSomething());
 
     replaceFile(copy, readWholeFile(*files().find(effect)).value());
     speakers.playEffect(copy);
     EXPECT_TRUE(waitUntil([&] { return heardSomething(); }));
     EXPECT_EQ(timesLogged("missing or damaged sound"), 1);
+}
+
+TEST_F(AudioTest, ADamagedEffectIsLoggedOnceAndNotReadAgain) {
+    missingAssetsFail = false;
+    const std::string cut = dataDirectory() + "cut.mp3";
+    replaceFile(cut, readWholeFile(*files().find(effect)).value().substr(0, 300));
+    Audio speakers(true);
+    speakers.preloadEffect(cut);
+    ASSERT_TRUE(waitUntil([&] { return timesLogged(cut + " (Unrecognized audio format)") == 1; }));
+
+    for (int play = 0; play < 3; ++play)
+        speakers.playEffect(cut);
+    // Not even a whole copy put in its place is read in this run.
+    replaceFile(cut, readWholeFile(*files().find(effect)).value());
+    speakers.playEffect(cut);
+    letItPlay(speakers);
+    EXPECT_EQ(timesLogged("missing or damaged sound: " + cut), 1);
+    EXPECT_FALSE(heardSomething());
 }
 
 TEST_F(AudioTest, EveryLaunchHasItsEffectsThoughItsThreadsAskSdlAboutTheProcessorAtOnce) {
