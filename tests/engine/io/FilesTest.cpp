@@ -1,5 +1,7 @@
 #include "engine/io/Files.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/UserDefaults.h"
 #include "support/EngineHarness.h"
@@ -197,14 +199,78 @@ TEST_F(FilesTest, UserDefaultsOutlastTheProcessAndKeepTheirTypes) {
     EXPECT_TRUE(userDefaults().getBool("absent", true));
 }
 
-TEST_F(FilesTest, DamagedUserDefaultsGiveTheFallbackAndCanBeWrittenAgain) {
-    for (const std::string& damaged : {""s, R"({"days": 3)"s, "[3]"s, "\0\xff"s, R"({"days": "3"})"s}) {
-        fileWriter().flush();
-        replaceFile(path("defaults"), damaged);
-        UserDefaults defaults(path("defaults"), fileWriter());
-        EXPECT_EQ(defaults.getInt("days", 9), 9) << damaged;
+TEST_F(FilesTest, DamagedUserDefaultsAreSetAsideAndGiveTheFallbackAndTheirFileCanBeWrittenAgain) {
+    struct Damage {
+        std::string text;
+        bool setAside;
+    };
+    for (const auto& [text, setAside] : {Damage{""s, false},
+                                         {R"({"bg11": true, "skin2": true, "backgro)"s, true},
+                                         {"[3]"s, true},
+                                         {"\0\xff"s, true},
+                                         {R"({"days": "3"})"s, false}}) {
+        SCOPED_TRACE(text);
+        FileWriter writer;
+        replaceFile(path("defaults"), text);
+        UserDefaults defaults(path("defaults"), writer);
+        EXPECT_EQ(defaults.getInt("days", 9), 9);
+        EXPECT_TRUE(defaults.isKept());
+        EXPECT_EQ(readWholeFile(path("defaults.unreadable")), setAside ? std::optional(text) : std::nullopt);
+        EXPECT_EQ(timesLogged(path("defaults") + " cannot be read; it is kept as " + path("defaults.unreadable")),
+                  setAside ? 1 : 0);
         defaults.setInt("days", 4);
-        EXPECT_EQ(UserDefaults(path("defaults"), fileWriter()).getInt("days"), 4);
+        writer.flush();
+        EXPECT_EQ(UserDefaults(path("defaults"), writer).getInt("days"), 4);
+        removeFile(path("defaults.unreadable"));
+        clearLog();
+    }
+}
+
+TEST_F(FilesTest, UserDefaultsWhoseReadFailsAreLeftAloneAndWhatIsUnreadableIsSetAside) {
+    const std::string stored = R"({"bg11": true, "ConsecutiveDayCount": 1})";
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::function<UserDefaults(const std::string&, FileWriter&)> open;
+        const char* logged;
+    };
+    const auto plain = [](const std::string& file, FileWriter& writer) { return UserDefaults(file, writer); };
+    const Case cases[] = {
+        {"every descriptor taken", [&](const std::string& file) { replaceFile(file, stored); },
+         [](const std::string& file, FileWriter& writer) {
+             const DescriptorsTaken taken;
+             return UserDefaults(file, writer);
+         },
+         " cannot be read now (Too many open files); the game goes on without it, and writes nothing over it"},
+        {"a fault of the disk", linkToAFileThatFailsToRead, plain, " cannot be read now (Input/output error)"},
+        {"a directory", [](const std::string& file) { std::filesystem::create_directory(file); }, plain,
+         " cannot be read (a directory is in its place); it is kept as "},
+    };
+    for (const Case& failing : cases) {
+        SCOPED_TRACE(failing.name);
+        logProblem("before any descriptor is taken");
+        const std::string file = path(failing.name);
+        failing.make(file);
+        const auto before = fileIdentity(file);
+        FileWriter writer;
+        UserDefaults defaults = failing.open(file, writer);
+        EXPECT_FALSE(defaults.getBool("bg11"));
+        EXPECT_EQ(timesLogged(file + failing.logged), 1);
+
+        defaults.setInt("ConsecutiveDayCount", 0);
+        defaults.saveAgain();
+        EXPECT_TRUE(writer.flush());
+        const bool setAside = std::filesystem::exists(file + ".unreadable");
+        EXPECT_EQ(defaults.isKept(), setAside);
+        if (setAside) {
+            EXPECT_EQ(UserDefaults(file, writer).getInt("ConsecutiveDayCount", 9), 0) << "written anew";
+        } else {
+            EXPECT_EQ(fileIdentity(file), before) << "nothing is written over it";
+            bool saved = true;
+            defaults.afterSaving([&](bool landed) { saved = landed; });
+            runMainThreadQueue();
+            EXPECT_FALSE(saved);
+        }
     }
 }
 
