@@ -51,13 +51,19 @@ void countWin(PlayerStatInfo& stats, int score, int moves, int time) {
     keepLowest(stats.bestTime, time);
 }
 
+/// A fresh record takes what it owns from the settings, and only one that is not stored should.
+PlayerRecord storedOrFresh() {
+    auto stored = playeroperations::player();
+    return stored ? std::move(*stored) : PlayerRecord::fresh();
+}
+
 void logGameEvent(const char* action, const char* label) {
     ThirdPartyManager::logEvent("GAME_EVENT", action, label);
 }
 
 } // namespace
 
-Player::Player() : PlayerRecord(playeroperations::player().value_or(fresh())) {}
+Player::Player() : PlayerRecord(storedOrFresh()) {}
 
 Player& Player::getInstance() {
     return singleton<Player>();

@@ -168,6 +168,9 @@ bool clearTheWay(const std::string& path) {
     if (copy)
         logProblem("%s was in the way (%s); it is kept as %s", path.c_str(), whatIsThere(status.st_mode).c_str(),
                    copy->c_str());
+    else
+        logProblem("%s is in the way (%s), and cannot be moved: %s", path.c_str(), whatIsThere(status.st_mode).c_str(),
+                   lastError().c_str());
     return copy.has_value();
 }
 
