@@ -273,6 +273,36 @@ TEST_F(ProgramTest, ADataDirectoryDeletedDuringARunIsMadeAgainWithAllThatTheGame
     EXPECT_TRUE(std::filesystem::exists(dataDirectory() + "defaults.json"));
 }
 
+TEST_F(ProgramTest, ADirectoryInTheWayOfADataFileOrItsDraftIsSetAsideAtStartAndHoldsBackNoSave) {
+    using namespace std::string_literals;
+    for (const std::string& inTheWay :
+         {"defaults.json"s, "defaults.json.tmp"s, stored::profileName + ".tmp"s, stored::savedGameName + ".tmp"s}) {
+        SCOPED_TRACE(inTheWay);
+        fileWriter().flush();
+        std::filesystem::remove_all(directory());
+        // Whoever still plays with the seasonal gift gives it back as the game starts, which saves the profile.
+        PlayerRecord record = PlayerRecord::fresh();
+        record.generalInfo.chip = 1000;
+        record.preferenceInfo.deck = 5;
+        storeScrambled(dataDirectory() + stored::profileName, playeroperations::createJsonObject(record));
+        std::filesystem::create_directories(dataDirectory() + inTheWay + "/inside");
+
+        Process game = play();
+        ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
+        game.signal(SIGTERM);
+        expectOrderlyEnd(game);
+        EXPECT_TRUE(std::filesystem::exists(dataDirectory() + inTheWay + ".unreadable/inside"));
+        const auto text = stored::readScrambled(dataDirectory() + stored::profileName);
+        const auto saved = text ? playeroperations::parse(*text) : std::nullopt;
+        EXPECT_EQ(saved ? std::optional(saved->generalInfo.chip) : std::nullopt, 1000u);
+        EXPECT_EQ(saved ? saved->preferenceInfo.deck : 0, 1);
+        const std::string settings = dataDirectory() + stored::defaultsName;
+        EXPECT_THAT(std::filesystem::is_regular_file(settings) ? stored::readRaw(settings) : std::nullopt,
+                    testing::Optional(HasSubstr(R"("HalloweenRemoved": true)")));
+        EXPECT_THAT(game.output(), testing::Not(HasSubstr("cannot write"))) << game.output();
+    }
+}
+
 TEST_F(ProgramTest, ADataDirectoryThatAnotherCopyHasTakenDuringARunIsNeverWrittenInto) {
     storeChips(dataDirectory(), 1000);
     Process game = play();
