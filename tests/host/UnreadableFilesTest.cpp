@@ -36,8 +36,9 @@ struct UnreadableFilesTest : GameTest {
         return findSprite("btn_draw_one.png")->worldBox().center();
     }
 
-    /// Runs the program on `directory`, starts a game of Draw One with a click and ends it as the system would. The
-    /// words come before the program's, as with env(1). Returns what it printed.
+    /// Runs the program on `directory`, starts a game of Draw One with a click and ends it as the system would, or,
+    /// where a tracer would take the signal, by closing the window. The words come before the program's, as with
+    /// env(1). Returns what it printed.
     std::string playDrawOne(Vec2 drawOne, const std::vector<std::string>& before = {}) const {
         const VirtualDisplay display(size);
         std::vector<std::string> command{display.variable()};
@@ -50,7 +51,10 @@ struct UnreadableFilesTest : GameTest {
         display.click(static_cast<int>(std::lround(drawOne.x)),
                       frameSize.height - static_cast<int>(std::lround(drawOne.y)));
         EXPECT_TRUE(game.waitForOutput("Game Begin / Draw One")) << game.output();
-        game.signal(SIGTERM);
+        if (!before.empty() && before.front() == "strace")
+            display.closeWindow("Solitaire");
+        else
+            game.signal(SIGTERM);
         EXPECT_EQ(game.waitForExit(), 0) << game.output();
         return game.output();
     }
@@ -129,6 +133,29 @@ TEST_F(UnreadableFilesTest, AProfileThatTheGameMayNotReadIsKeptWholeAndAPipeInPl
     const auto started = playeroperations::parse(rwfile::readFileEncrypt(path("player.json")));
     ASSERT_TRUE(started);
     EXPECT_EQ(started->generalInfo, PlayerGeneralInfo{});
+    EXPECT_EQ(started->singleInfo.matchPlayed, 1u);
+}
+
+TEST_F(UnreadableFilesTest, AreKeptAsideAlsoWhereTheFileSystemCannotRenameWithoutReplacing) {
+    if (Process({"strace", "-qq", "-o", "/dev/null", "true"}).waitForExit() != 0)
+        GTEST_SKIP() << "strace cannot trace a program here";
+    std::filesystem::create_directory(directory);
+    const Vec2 drawOne = drawOneOnTheMenu();
+    const std::string profile = richProfile();
+    const std::string cutProfile = profile.substr(0, profile.size() / 2);
+    rwfile::writeFileEncrypt(path("player.json"), cutProfile);
+    rwfile::writeFileEncrypt(path("player.json.unreadable"), profile);
+    fileWriter().flush();
+
+    // As on some file systems of the network, which know no rename that may not replace.
+    const std::string output = playDrawOne(drawOne, {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=renameat2",
+                                                     "-e", "inject=renameat2:error=EINVAL"});
+
+    EXPECT_THAT(output, HasSubstr("player.json cannot be read; it is kept as " + path("player.json.2.unreadable")));
+    EXPECT_EQ(rwfile::readFileEncrypt(path("player.json.2.unreadable")), cutProfile);
+    EXPECT_EQ(rwfile::readFileEncrypt(path("player.json.unreadable")), profile) << "no copy replaces another";
+    const auto started = playeroperations::parse(rwfile::readFileEncrypt(path("player.json")));
+    ASSERT_TRUE(started);
     EXPECT_EQ(started->singleInfo.matchPlayed, 1u);
 }
 
