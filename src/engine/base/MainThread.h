@@ -1,11 +1,40 @@
-// The one way from another thread to the main thread, and the guard that drops a result nobody waits for any more.
+// The one way from another thread to the main thread, the small type it is built on, and the guard that drops a result
+// nobody waits for any more.
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace engine {
+
+/// What any thread hands over and one thread takes all at once, in the order handed over. The main-thread queue is one.
+template <class Item>
+class Handover {
+public:
+    void add(Item item) {
+        const std::scoped_lock lock(mutex_);
+        items_.push_back(std::move(item));
+    }
+
+    std::deque<Item> takeAll() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(items_, {});
+    }
+
+    /// What was taken and not used goes back ahead of what came meanwhile.
+    void giveBack(std::deque<Item> unused) {
+        const std::scoped_lock lock(mutex_);
+        items_.insert(items_.begin(), std::make_move_iterator(unused.begin()), std::make_move_iterator(unused.end()));
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<Item> items_;
+};
 
 /// Queues work for the start of the next frame. Any thread may call it at any time, also before the engine starts.
 void postToMainThread(std::function<void()> work);

@@ -82,6 +82,22 @@ TEST(SubjectTest, ObserversMayComeAndGoWhileTheyAreTold) {
     EXPECT_EQ(told, "122l2l");
 }
 
+TEST(HandoverTest, WhatIsGivenBackComesAheadOfWhatCameMeanwhile) {
+    Handover<int> handover;
+    std::thread([&] {
+        for (int item : {1, 2, 3})
+            handover.add(item);
+    }).join();
+
+    auto taken = handover.takeAll();
+    EXPECT_THAT(taken, ElementsAre(1, 2, 3));
+    taken.pop_front();
+    handover.add(4);
+    handover.giveBack(std::move(taken));
+    EXPECT_THAT(handover.takeAll(), ElementsAre(2, 3, 4));
+    EXPECT_THAT(handover.takeAll(), testing::IsEmpty());
+}
+
 using FrameTest = EngineTest;
 
 TEST_F(FrameTest, WorkFromAnotherThreadRunsInTheNextFrameUnlessWhoeverAskedIsGone) {
