@@ -7,7 +7,9 @@
 #include "host/gameIsUp.h"
 #include "support/EngineHarness.h"
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 namespace solitaire {
@@ -65,6 +67,9 @@ protected:
 
     /// What the last start has stored under that name.
     std::string stored(const std::string& name) const { return rwfile::readFileEncrypt(data_ + "/\\" + name); }
+
+    /// Takes the last start's data directory away, with all that it holds.
+    void removeData() const { std::filesystem::remove_all(data_); }
 
 private:
     std::string newData() { return data_ = dataDirectory() + std::to_string(++starts_); }
@@ -133,13 +138,25 @@ TEST_F(JvmTest, AnExceptionIsClearedAndLoggedAndCountsAsNo) {
 
 TEST_F(JvmTest, AdEventsFromAnyThreadReachTheListenersInOrderOnTheMainThread) {
     const std::string text = "🎁\0ü"s;
+    const std::vector<std::string> video{"interstitialOnDismiss " + text,
+                                         "interstitialOnShow " + text,
+                                         "interstitialOnReady " + text,
+                                         "interstitialOnFail -1",
+                                         "rewardedOnDismiss " + text,
+                                         "rewardedOnShow " + text,
+                                         "rewardedOnReady " + text,
+                                         "rewardedOnComplete " + text,
+                                         "rewardedOnFail 500",
+                                         "rewardedOnReward 50"};
     for (const char* scenario : {"adEvents", "adEventsElsewhere"})
-        EXPECT_THAT(probe(scenario).lines("heard: "),
-                    ElementsAre("interstitialOnDismiss " + text, "interstitialOnShow " + text,
-                                "interstitialOnReady " + text, "interstitialOnFail -1", "rewardedOnDismiss " + text,
-                                "rewardedOnShow " + text, "rewardedOnReady " + text, "rewardedOnComplete " + text,
-                                "rewardedOnFail 500", "rewardedOnReward 50"))
-            << scenario;
+        EXPECT_THAT(probe(scenario).lines("heard: "), testing::ElementsAreArray(video)) << scenario;
+
+    // A reward held from before the game starts is paid too, but the video's own never ahead of its events.
+    auto heard = probe("adEventsAfterAReward").lines("heard: ");
+    const auto held = std::ranges::find(heard, "rewardedOnReward 50");
+    ASSERT_NE(held, heard.end());
+    heard.erase(held);
+    EXPECT_THAT(heard, testing::ElementsAreArray(video));
 }
 
 TEST_F(JvmTest, AdEventsWithoutAListenerAndNullStringsAreDropped) {
@@ -181,6 +198,19 @@ TEST_F(JvmTest, TheRealGameRunsUntilJavaEndsIt) {
     ASSERT_TRUE(java.waitForOutput(gameIsUp)) << java.output();
     java.closeInput();
     expectCleanEnd(java);
+}
+
+TEST_F(JvmTest, TheGameSavesItsProfileAgainInADataDirectoryMadeAgain) {
+    Process& java = start(GAME_LIBRARY, "complete", "sayYes");
+    ASSERT_TRUE(java.waitForOutput(gameIsUp)) << java.output();
+    java.send("reward 1\n");
+    ASSERT_TRUE(waitForStoredChips(450)) << java.output();
+    removeData();
+
+    // Going to the background for the end saves a file, which finds the directory gone and makes it again.
+    java.closeInput();
+    expectCleanEnd(java);
+    EXPECT_EQ(storedChips(), 450u);
 }
 
 TEST_F(JvmTest, AQuitWhileNoGameRunsEndsNoLaterGame) {
@@ -230,6 +260,21 @@ TEST_F(JvmTest, TheEndDoesNotWaitForeverForRewardsThatKeepComing) {
     EXPECT_LT(paid, 1000u);
     EXPECT_EQ(storedChips(), 400 + paid * 50);
     EXPECT_THAT(java.lines(), Contains(HasSubstr(stopsWaiting)).Times(1));
+}
+
+TEST_F(JvmTest, ARewardThatARunLeavesUnpaidIsPaidByTheNext) {
+    // The first run gives up on rewards that keep coming with one still held; nothing is sent after it.
+    Process& java = start(PROBE_LIBRARY, "complete", "rewardsLeftAtTheEnd");
+    java.closeInput();
+    EXPECT_EQ(java.waitForExit(), 0) << java.output();
+    EXPECT_THAT(java.lines("ended: "), ElementsAre("0", "0"));
+    EXPECT_THAT(java.lines(), Contains(HasSubstr(stopsWaiting)).Times(1));
+
+    const auto sent = java.lines("sent: ");
+    ASSERT_THAT(sent, testing::SizeIs(1)) << java.output();
+    const auto paid = java.lines("heard: rewardedOnReward 50").size();
+    EXPECT_EQ(std::to_string(paid), sent[0]);
+    EXPECT_EQ(storedChips(), 400 + paid * 50);
 }
 
 TEST_F(JvmTest, EveryRewardIsPaidOnceByTheRunUnderWayOrTheNext) {

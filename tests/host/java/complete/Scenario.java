@@ -22,6 +22,11 @@ final class Scenario {
             case "adEvents" -> during("showRewardedAd", () -> adEvents("🎁\0ü"));
             case "adEventsElsewhere" -> during("showRewardedAd", elsewhere(() -> adEvents("🎁\0ü")));
             case "adEventsUnheard" -> adEvents("early");
+            // A video that reported its reward before the game starts, then a whole video's events as it launches.
+            case "adEventsAfterAReward" -> {
+                rewards(1);
+                during("showRewardedAd", () -> adEvents("🎁\0ü"));
+            }
             case "nulls" -> {
                 during("showRewardedAd", () -> adEvents(null));
                 handOver(null, null);
@@ -47,6 +52,15 @@ final class Scenario {
             case "rewardsAtLaunch" -> during("getPreferences", () -> rewards(100));
             case "rewardsAtLaunchElsewhere" -> during("getPreferences", elsewhere(() -> rewards(100)));
             case "rewardsBetweenRuns" -> betweenRuns = () -> rewards(100);
+            // As "rewardsWithoutEnd", but the game gives up with a reward still held, and the videos stop; one more run.
+            case "rewardsLeftAtTheEnd" -> {
+                rewardsLeft = 1000;
+                during("logEvent(probe|", Scenario::rewardOnceMore);
+                betweenRuns = () -> {
+                    System.out.println("sent: " + (1000 - rewardsLeft));
+                    rewardsLeft = 0;
+                };
+            }
             case "quitFirst" -> Engine.quit();
             case "quitBetweenRuns" -> betweenRuns = Engine::quit;
             default -> throw new IllegalArgumentException(name);
