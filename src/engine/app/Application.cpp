@@ -87,6 +87,8 @@ int runApplication(Application& application, const LaunchOptions& options) {
     Director running(options, window->pixelSize(), Director::Sound::Device, whileLocked(lock, application));
     if (!application.launched())
         return EXIT_FAILURE;
+    if (options.afterLaunch)
+        options.afterLaunch();
 
     FrameLoop loop(application, *window);
     while (state != State::Quitting && loop.turn()) {

@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/io/FileWriter.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,8 @@ struct LaunchOptions {
     std::optional<PixelSize> windowSize{};
     /// How saves replace their files; without it, on the disk.
     FileWriter::Replace replaceFile{};
+    /// What the host does once the application has launched, before the first frame.
+    std::function<void()> afterLaunch{};
 };
 
 /// Opens the window and runs the application until it ends; the calling thread is the main thread. Returns the

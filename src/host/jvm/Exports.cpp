@@ -43,31 +43,6 @@ void postAdText(JNIEnv* env, jstring text, void (Listener::*event)(const std::st
         postAdEvent(event, std::move(*native));
 }
 
-/// The game, which pays the rewards held from before as soon as it has launched: by then it has its payer. They are
-/// paid after what Java sent during the launch, which the first frame delivers, so that a listener hears each ad's
-/// events in their order.
-class PayingOnLaunch final : public Application {
-public:
-    explicit PayingOnLaunch(std::unique_ptr<Application> game) : game_(std::move(game)) {}
-
-    std::string windowTitle() const override { return game_->windowTitle(); }
-    ContextAttributes contextAttributes() const override { return game_->contextAttributes(); }
-
-    bool launched() override {
-        if (!game_->launched())
-            return false;
-        postToMainThread(heldRewards::pay);
-        return true;
-    }
-
-    void enteredBackground() override { game_->enteredBackground(); }
-    void enteringForeground() override { game_->enteringForeground(); }
-    void dataDirectoryMadeAgain() override { game_->dataDirectoryMadeAgain(); }
-
-private:
-    std::unique_ptr<Application> game_;
-};
-
 } // namespace
 
 extern "C" {
@@ -97,8 +72,11 @@ JNIEXPORT jint Java_org_vellum_engine_Engine_run(JNIEnv* env, jclass, jstring as
         options.device.language = Device::languageOf(text(language));
     JavaHost java(*env, {text(dealHost), text(timeHost)});
     setHost(java);
-    PayingOnLaunch game(makeApplication());
-    return runApplication(game, options);
+    // The rewards held from before are paid once the game has launched, and so has its payer. They follow what Java
+    // sent during the launch, which the first frame delivers, so that a listener hears each ad's events in order.
+    options.afterLaunch = [] { postToMainThread(heldRewards::pay); };
+    const auto game = makeApplication();
+    return runApplication(*game, options);
 }
 
 JNIEXPORT void Java_org_vellum_cpp_AppActivity_cameFromNotification(JNIEnv* env, jobject, jstring source) {
