@@ -321,10 +321,44 @@ TEST_F(ProgramTest, ADataDirectoryThatAnotherCopyHasTakenDuringARunIsNeverWritte
     game.signal(SIGTERM);
     game.waitForExit();
     close(otherCopy);
-    EXPECT_THAT(game.output(), HasSubstr("another running copy has taken the data directory")) << game.output();
+    EXPECT_THAT(game.output(), HasSubstr("another copy has taken the data directory")) << game.output();
     EXPECT_EQ(chipsIn(dataDirectory()), 7050u);
     EXPECT_FALSE(std::filesystem::exists(dataDirectory() + stored::savedGameName));
     std::filesystem::remove_all(old);
+}
+
+TEST_F(ProgramTest, ADataDirectoryThatAnotherCopyTookAndLeftDuringARunIsNeverWrittenIntoAgain) {
+    launchToMenu();
+    const Vec2 freeCoin = findSprite("chartboost.png")->worldBox().center();
+    // Apart from the files of the twin that said where to click.
+    const std::string shared = dataDirectory() + "shared";
+    const auto playOn = [&](const std::string& display) {
+        return start({display}, {"--verbose", "--offline", "--size", "540x960", "--data-dir", shared});
+    };
+    storeChips(shared + '/', 1000);
+    Process first = playOn(offscreen);
+    ASSERT_TRUE(first.waitForOutput(gameIsUp)) << first.output();
+    // Held still, so that it cannot make the directory again before the other copy does, nor write while it goes.
+    first.signal(SIGSTOP);
+    std::filesystem::remove_all(shared);
+
+    // Another copy starts on the directory that has gone, as a new player would, earns a free coin and ends.
+    const VirtualDisplay display("540x960");
+    Process second = playOn(display.variable());
+    ASSERT_TRUE(second.waitForOutput(gameIsUp)) << second.output();
+    display.click(static_cast<int>(std::lround(freeCoin.x)),
+                  frameSize.height - static_cast<int>(std::lround(freeCoin.y)));
+    ASSERT_TRUE(second.waitForOutput("play effect sounds/purchase2.mp3")) << second.output();
+    second.signal(SIGTERM);
+    EXPECT_EQ(second.waitForExit(), 0) << second.output();
+    ASSERT_EQ(chipsIn(shared + '/'), 450u);
+
+    // The first saves as it ends, but the directory now holds the other copy's newer saves.
+    first.signal(SIGCONT);
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.waitForExit(), 0) << first.output();
+    EXPECT_THAT(first.output(), HasSubstr("another copy has taken the data directory")) << first.output();
+    EXPECT_EQ(chipsIn(shared + '/'), 450u);
 }
 
 TEST_F(ProgramTest, OneCopyAtATimeHoldsTheDataDirectoryAndACrashFreesIt) {

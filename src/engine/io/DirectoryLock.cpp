@@ -29,7 +29,7 @@ bool isSameFile(int file, const std::string& path) {
 
 DirectoryLock::DirectoryLock(std::string directory)
     : directory_(std::move(directory)), path_(std::filesystem::path(directory_) / "lock") {
-    const Taking taking = take();
+    const Taking taking = take(LockFile::MayBeLeft);
     if (taking.byAnother)
         logProblem("another running copy is using the data directory %s", directory_.c_str());
     file_ = taking.file;
@@ -47,9 +47,9 @@ DirectoryLock::Keeping DirectoryLock::keep() {
         return Keeping::Refused;
     if (isSameFile(file_, path_))
         return Keeping::Held;
-    const Taking taking = take();
+    const Taking taking = take(LockFile::MadeNow);
     if (taking.byAnother) {
-        logProblem("another running copy has taken the data directory %s since: nothing more is saved there",
+        logProblem("another copy has taken the data directory %s since: nothing more is saved there",
                    directory_.c_str());
         held_ = false;
         return Keeping::Refused;
@@ -62,14 +62,18 @@ DirectoryLock::Keeping DirectoryLock::keep() {
     return Keeping::TakenAgain;
 }
 
-DirectoryLock::Taking DirectoryLock::take() const {
+DirectoryLock::Taking DirectoryLock::take(LockFile lockFile) const {
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
     if (error) {
         logProblem("cannot make the data directory %s: %s", directory_.c_str(), error.message().c_str());
         return {};
     }
-    const int file = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Made in one step with the check that none is there, so that a copy that starts meanwhile cannot slip between.
+    const int exclusive = lockFile == LockFile::MadeNow ? O_EXCL : 0;
+    const int file = ::open(path_.c_str(), O_RDWR | O_CREAT | exclusive | O_CLOEXEC, 0600);
+    if (file < 0 && errno == EEXIST)
+        return {.byAnother = true};
     if (file < 0) {
         logProblem("cannot open the lock file %s: %s", path_.c_str(), std::generic_category().message(errno).c_str());
         return {};

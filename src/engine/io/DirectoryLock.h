@@ -19,26 +19,32 @@ public:
 
     enum class Keeping {
         Held,
-        /// It had gone, or been put back from elsewhere, and is this run's again, but without what was saved in it.
+        /// It had gone, or been put back from elsewhere with no lock file, and is this run's again, but without what
+        /// was saved in it.
         TakenAgain,
         Refused,
     };
 
     /// Whether the directory may be written now; asked before each write, from any thread. The directory may have been
     /// deleted or put back from elsewhere meanwhile, and the lock held is then no longer its own: a directory that has
-    /// gone is made again and locked again. One that another copy has taken since holds that copy's saves, which are
-    /// newer than this one's: it is never written again, not even after that copy has ended, and the log says so once.
+    /// gone, or that came back with no lock file, is made again and locked again. One that another copy has taken since
+    /// holds that copy's saves, which are newer than this one's: it is never written again, not even after that copy
+    /// has ended, and the log says so once. This run's lock file is the one it holds open; any other in its place came
+    /// with another copy's saves, whether that copy still runs or not, and no save of this run goes over them.
     Keeping keep();
 
 private:
     struct Taking {
-        /// The directory's lock file, locked; -1 if it could not be, and why is logged unless another copy holds it.
+        /// The directory's lock file, locked; -1 if it could not be, and why is logged unless another copy has it.
         int file = -1;
         bool byAnother = false;
     };
 
+    /// At the start a lock file that a copy left as it ended is this run's to take; later, only one this run makes.
+    enum class LockFile { MayBeLeft, MadeNow };
+
     /// Makes the directory if it is not there.
-    Taking take() const;
+    Taking take(LockFile lockFile) const;
 
     std::string directory_;
     std::string path_;

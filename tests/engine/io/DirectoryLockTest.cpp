@@ -12,7 +12,7 @@ namespace {
 class DirectoryLockTest : public EngineTest {
 protected:
     const std::string directory = dataDirectory() + "data";
-    const std::string taken = "another running copy has taken the data directory";
+    const std::string taken = "another copy has taken the data directory";
 
     /// Gone at one moment, and put back empty or not at all.
     void takeAway(bool putBack) const {
@@ -33,21 +33,31 @@ TEST_F(DirectoryLockTest, ADirectoryThatHasGoneOrWasPutBackEmptyIsLockedAgain) {
         EXPECT_TRUE(std::filesystem::is_directory(directory));
         EXPECT_FALSE(DirectoryLock(directory).isHeld()) << "a second copy is kept out again";
         EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::Held);
+        // The lock file that this run made is its own, and it goes the same way.
+        takeAway(putBack);
+        EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::TakenAgain);
         std::filesystem::remove_all(directory);
     }
 }
 
 TEST_F(DirectoryLockTest, OneThatAnotherCopyHasTakenIsNeverWrittenAgainAndTheLogSaysSoOnce) {
-    DirectoryLock lock(directory);
-    takeAway(true);
-    {
-        const DirectoryLock other(directory);
-        ASSERT_TRUE(other.isHeld());
-        EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::Refused);
+    // The other copy's saves are newer than these, also once it has ended, whether or not this run has looked while it
+    // ran.
+    for (const bool lookedWhileItRan : {true, false}) {
+        DirectoryLock lock(directory);
+        takeAway(true);
+        {
+            const DirectoryLock other(directory);
+            ASSERT_TRUE(other.isHeld());
+            if (lookedWhileItRan) {
+                EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::Refused);
+            }
+        }
+        EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::Refused) << lookedWhileItRan;
+        EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::Refused) << lookedWhileItRan;
+        std::filesystem::remove_all(directory);
     }
-    // Its saves are newer than these, also once it has ended.
-    EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::Refused);
-    EXPECT_EQ(timesLogged(taken), 1);
+    EXPECT_EQ(timesLogged(taken), 2);
 }
 
 } // namespace
