@@ -17,10 +17,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace solitaire {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Words = std::vector<std::string>;
@@ -78,6 +80,17 @@ protected:
     std::string directory() const { return dataDirectory().substr(0, dataDirectory().size() - 1); }
     /// A name beside the data directory.
     std::string beside(const std::string& ending) const { return directory() + '.' + ending; }
+
+    /// Waits until the file holds the text: the game writes it on a thread of its own, and says nothing in its log.
+    static bool comesTo(const std::string& path, const std::string& text) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (stored::readRaw(path).value_or("").find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
 
     static void expectRefusal(Process&& program, const std::string& reason) {
         EXPECT_GT(program.waitForExit(), 0) << reason;
@@ -259,8 +272,17 @@ TEST_F(ProgramTest, TheDraftsThatAnEndLeftBehindAreRemovedAtTheNextStart) {
 
 TEST_F(ProgramTest, ADataDirectoryDeletedDuringARunIsMadeAgainWithAllThatTheGameKeepsThere) {
     storeChips(dataDirectory(), 1000);
-    Process game = play();
+    // Bought and chosen in earlier runs, and set by nothing in this one.
+    std::ofstream(dataDirectory() + stored::defaultsName) << R"({"LaunchLimit": 4, "background": 3, "bg11": true})";
+    // Offline, the daily reward asks no time of day, and what it would set would bring all the settings back.
+    Process game = play(offscreen, {"--offline"});
     ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
+    // Just after it shows, the menu counts the launch and then marks the house ads of this version as seen; no setting
+    // changes after that.
+    const std::string defaults = dataDirectory() + stored::defaultsName;
+    ASSERT_TRUE(comesTo(defaults, SOLITAIRE_VERSION R"(house_ads": false)")) << game.output();
+    const std::optional<std::string> settings = stored::readRaw(defaults);
+    ASSERT_THAT(settings.value_or(""), AllOf(HasSubstr(R"("LaunchLimit": 5,)"), HasSubstr(R"("bg11": true)")));
     // Gone at one moment, as the game sees it.
     const std::string gone = beside("gone");
     std::filesystem::rename(directory(), gone);
@@ -270,7 +292,7 @@ TEST_F(ProgramTest, ADataDirectoryDeletedDuringARunIsMadeAgainWithAllThatTheGame
     EXPECT_TRUE(std::filesystem::exists(dataDirectory() + "lock"));
     // The end saved only the empty game, but the profile and the settings came back with the directory.
     EXPECT_EQ(chipsIn(dataDirectory()), 1000u);
-    EXPECT_TRUE(std::filesystem::exists(dataDirectory() + "defaults.json"));
+    EXPECT_EQ(stored::readRaw(defaults), settings);
 }
 
 TEST_F(ProgramTest, ADirectoryInTheWayOfADataFileOrItsDraftIsSetAsideAtStartAndHoldsBackNoSave) {
