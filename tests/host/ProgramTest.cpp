@@ -147,6 +147,30 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
     expectRefusal(start({offscreen}, flags, alone), "assets");
 }
 
+TEST_F(ProgramTest, ADataDirectoryThatThePlayerMayReadButNotWriteIsRefusedAtTheStart) {
+    // Root may write anywhere, whatever the modes say.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can start the program as another user, which the modes then hold back";
+    // Nobody's own, as an earlier run left it, then made read-only.
+    constexpr uid_t nobody = 65534;
+    const std::string readOnly = dataDirectory() + "read-only";
+    std::filesystem::create_directory(readOnly);
+    std::ofstream(readOnly + "/lock").close();
+    for (const std::string& path : {readOnly, readOnly + "/lock"})
+        ASSERT_EQ(chown(path.c_str(), nobody, nobody), 0) << path;
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+
+    // It may still read and search everything, so that it reaches the program and its assets wherever they lie; only
+    // writing is left to the modes.
+    Process game(onItsOwn({offscreen, "setpriv", "--reuid=" + std::to_string(nobody),
+                           "--regid=" + std::to_string(nobody), "--clear-groups", "--inh-caps=+dac_read_search",
+                           "--ambient-caps=+dac_read_search", PROGRAM, "--verbose", "--data-dir", readOnly},
+                          {"--chdir=/"}));
+    // Let in, it would play on and fail at every save.
+    ASSERT_FALSE(game.waitForOutput("first frame shown")) << game.output();
+    expectRefusal(std::move(game), "cannot write to the data directory " + readOnly + ": Permission denied");
+}
+
 TEST_F(ProgramTest, SignalsEndItInOrder) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Process game = play();
