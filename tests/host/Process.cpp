@@ -137,6 +137,13 @@ void Process::signalTaken(int number) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+void Process::stop() {
+    signal(SIGSTOP);
+    // Its threads take the signal one by one; the parent hears of the stop once the last has.
+    if (int status = 0; !status_ && waitpid(id_, &status, WUNTRACED) == id_ && !WIFSTOPPED(status))
+        record(status);
+}
+
 void Process::send(std::string_view text) const {
     while (!text.empty()) {
         // A process that has gone must not take the test with it.

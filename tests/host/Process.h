@@ -37,6 +37,8 @@ public:
     /// Sends the signal and returns once the process has taken it: one more of the kind, sent while it was still
     /// pending, would have been merged with it.
     void signalTaken(int number) const;
+    /// Stops the process and returns once every thread of it stands still; SIGCONT lets it go on.
+    void stop();
     /// Writes to the process's standard input.
     void send(std::string_view text) const;
     void closeInput();

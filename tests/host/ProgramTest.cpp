@@ -385,7 +385,7 @@ TEST_F(ProgramTest, ADataDirectoryThatAnotherCopyTookAndLeftDuringARunIsNeverWri
     Process first = playOn(offscreen);
     ASSERT_TRUE(first.waitForOutput(gameIsUp)) << first.output();
     // Held still, so that it cannot make the directory again before the other copy does, nor write while it goes.
-    first.signal(SIGSTOP);
+    first.stop();
     std::filesystem::remove_all(shared);
 
     // Another copy starts on the directory that has gone, as a new player would, earns a free coin and ends.
