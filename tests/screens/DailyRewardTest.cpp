@@ -2,9 +2,11 @@
 #include "engine/io/UserDefaults.h"
 #include "screens/reward/DailyRewardView.h"
 #include "support/DiskMoments.h"
+#include "support/ReadFailures.h"
 #include "ui/ImageTextComponent.h"
 
 #include <climits>
+#include <filesystem>
 
 namespace solitaire {
 namespace {
@@ -190,6 +192,31 @@ TEST_F(DailyRewardTest, AClockThatWentBackOrAnAbsurdStreakOverflowsNothing) {
     EXPECT_EQ(storedStreak(), std::pair(INT_MAX - 10, 1));
     EXPECT_THAT(fakeHost.notifications,
                 ElementsAre(FieldsAre(testing::_, INT_MAX, 1), FieldsAre(testing::_, INT_MAX, 2)));
+}
+
+TEST_F(DailyRewardTest, ALaunchThatCannotReadTheStreakOffersNothingAndTheDayCollectedIsNeverPaidAgain) {
+    setChips(1000);
+    storeStreak(start, 1);
+    stopEngine();
+    // For one launch the settings cannot be read, as on a fault of the disk, and then they can again.
+    const std::string settings = dataDirectory() + "defaults.json";
+    std::filesystem::rename(settings, settings + ".whole");
+    linkToAFileThatFailsToRead(settings);
+    visitAt(start + 60);
+    EXPECT_EQ(find<DailyRewardView>(), nullptr);
+    EXPECT_EQ(timeLeft(), "");
+    stopEngine();
+    if (std::filesystem::is_symlink(settings)) {
+        std::filesystem::remove(settings);
+        std::filesystem::rename(settings + ".whole", settings);
+    }
+
+    visitAt(start + 60);
+    EXPECT_EQ(rows(), "") << "the first day was collected an hour ago";
+    visitAt(start + day + 1);
+    EXPECT_EQ(rows(), "cT---");
+    EXPECT_EQ(collect(), 200U);
+    EXPECT_EQ(chips(), 1200U);
 }
 
 TEST_F(DailyRewardTest, AKillAtAnyWriteOfACollectionPaysTheRewardAtMostOnce) {
