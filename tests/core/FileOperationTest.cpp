@@ -257,6 +257,12 @@ TEST_F(FileOperationTest, AFileWhoseReadFailsStaysWhereItIsAndIsNotWrittenOverUn
 
     EXPECT_FALSE(std::filesystem::exists(copy));
     EXPECT_EQ(timesLogged("kept as"), 0);
+
+    // A later load reads it, judges it of no use and sets it aside: from then on it is saved again.
+    FileOperation::setAside("save.json", FileOperation::readStored("save.json", true));
+    save();
+    EXPECT_EQ(FileOperation::readFromFile("save.json", true), "the new progress");
+    EXPECT_EQ(rwfile::encryptDecrypt(readWholeFile(copy).value_or("")), "the stored progress");
 }
 
 TEST_F(FileOperationTest, ATextThatWaitsIsTheGamesOwnAndNothingOnDiskIsSetAsideForIt) {

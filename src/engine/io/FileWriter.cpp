@@ -88,6 +88,11 @@ void FileWriter::leaveAlone(const std::string& path) {
     drop(path);
 }
 
+void FileWriter::takeBack(const std::string& path) {
+    const std::scoped_lock lock(mutex_);
+    leftAlone_.erase(path);
+}
+
 bool FileWriter::leavesAlone(const std::string& path) const {
     const std::scoped_lock lock(mutex_);
     return leftAlone_.contains(path);

@@ -74,6 +74,8 @@ public:
     /// copy of something, or what is in its place refuses to be replaced.
     void leaveAlone(const std::string& path);
     bool leavesAlone(const std::string& path) const;
+    /// The file takes texts again: what was in its place has been moved aside.
+    void takeBack(const std::string& path);
 
     /// Waits until everything handed over so far is on disk, and says whether it got there. A refused write is tried
     /// again at once, and then, with pauses, until `longest` has passed. Once a flush has waited some time in vain,

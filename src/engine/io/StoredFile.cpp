@@ -69,6 +69,7 @@ void setAside(const std::string& path, const StoredFile& file, FileWriter& write
     const auto [outcome, detail] = moveAside(path, file, writer);
     switch (outcome) {
     case SetAside::Outcome::Moved:
+        writer.takeBack(path);
         logProblem("%s cannot be read%s; it is kept as %s, and the game goes on without it", path.c_str(), why.c_str(),
                    detail.c_str());
         break;
