@@ -186,9 +186,10 @@ void FileWriter::writeFirst(std::unique_lock<std::mutex>& lock) {
         if (!refusals_) {
             logProblem("cannot write %s%s%s; the saves wait until it can be", writing_->path.c_str(),
                        replaced.problem.empty() ? "" : ": ", replaced.problem.c_str());
-            refusals_.emplace();
+            refusals_.emplace(Clock::now());
+        } else {
+            refusals_->refused(Clock::now());
         }
-        refusals_->refused(Clock::now());
         waiting_.push_front(std::move(*writing_));
         break;
     case Replaced::Outcome::Blocked:

@@ -97,6 +97,9 @@ private:
     /// first, and for how long the writer pauses after the next refusal.
     class Refusals {
     public:
+        /// Made once the first refusal comes, and tried again after the first pause.
+        explicit Refusals(Clock::time_point now) { refused(now); }
+
         void refused(Clock::time_point now);
         /// It is tried at the next turn of the writer, and the pauses start short again.
         void tryNow(Clock::time_point now);
