@@ -72,8 +72,8 @@ struct Replaced {
     explicit operator bool() const { return outcome == Outcome::Written; }
 };
 
-/// Replaces a file atomically. A failure leaves the old file whole, and the caller logs it. What is in the way and can
-/// be no file, such as a directory, is set aside first, as `setAside` would. Any thread.
+/// Replaces a file atomically. A failure leaves the old file whole, and the caller logs it. A directory in the way of
+/// the file or of its draft is first moved to a copy's name, with `moveToFreeCopy`, and logged. Any thread.
 Replaced replaceFile(const std::string& path, std::string_view content, Durability durability = Durability::Lasting);
 /// A file that is not there is no error.
 void removeFile(const std::string& path);
