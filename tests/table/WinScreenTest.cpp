@@ -1,5 +1,6 @@
 #include "table/WinScreen.h"
 
+#include "engine/io/FileWriter.h"
 #include "screens/review/RateView.h"
 #include "support/bundleFile.h"
 #include "table/TableFixture.h"
@@ -50,6 +51,8 @@ TEST_F(WinScreenTest, ThePromptAndTheWinSoundComeWithTheResultAndNotWithThePayme
     ASSERT_TRUE(find<RateView>());
     EXPECT_EQ(timesPlayed("win_effect"), 1);
     tapSprite("btn_default_positive.png");
+    // It pays once the rating is noted on disk.
+    fileWriter().flush();
     advance(2.5f);
     EXPECT_TRUE(shows("555"));
     EXPECT_EQ(chips(), 555u);
