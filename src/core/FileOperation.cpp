@@ -42,11 +42,8 @@ void setAside(std::string_view name, const StoredFile& file) {
 }
 
 void leaveAlone(std::string_view name, std::string_view why) {
-    const std::string path = pathOf(name);
-    if (fileWriter().leavesAlone(path))
-        return;
-    logProblem("%s is not saved until the game ends: %.*s", path.c_str(), static_cast<int>(why.size()), why.data());
-    fileWriter().leaveAlone(path);
+    if (const std::string path = pathOf(name); fileWriter().leaveAlone(path))
+        logProblem("%s is not saved until the game ends: %.*s", path.c_str(), static_cast<int>(why.size()), why.data());
 }
 
 std::string getFilePath() {

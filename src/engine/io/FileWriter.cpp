@@ -82,10 +82,10 @@ void FileWriter::afterWriting(const std::string& path, Landed landed) {
     landed(!alone);
 }
 
-void FileWriter::leaveAlone(const std::string& path) {
+bool FileWriter::leaveAlone(const std::string& path) {
     const std::scoped_lock lock(mutex_);
-    leftAlone_.insert(path);
     drop(path);
+    return leftAlone_.insert(path).second;
 }
 
 void FileWriter::takeBack(const std::string& path) {

@@ -71,8 +71,9 @@ public:
     void afterWriting(const std::string& path, Landed landed);
 
     /// From now on the file takes no text, and what waits of it is dropped: it holds what may be the player's only
-    /// copy of something, or what is in its place refuses to be replaced.
-    void leaveAlone(const std::string& path);
+    /// copy of something, or what is in its place refuses to be replaced. Says whether it was taken until now, so that
+    /// the caller says why once.
+    bool leaveAlone(const std::string& path);
     bool leavesAlone(const std::string& path) const;
     /// The file takes texts again: what was in its place has been moved aside.
     void takeBack(const std::string& path);

@@ -204,16 +204,16 @@ Replaced writeThenRename(const std::string& draftPath, const std::string& path, 
     OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL);
     if (!draft.isOpen())
         return failure(false);
-    if (!draft.writeAll(content) || (lasting && !draft.sync())) {
-        Replaced refused = failure(false);
+    // Says why before the draft goes, which may change errno.
+    const auto withoutTheDraft = [&](bool renaming) {
+        Replaced refused = failure(renaming);
         unlink(draftPath.c_str());
         return refused;
-    }
-    if (rename(draftPath.c_str(), path.c_str()) != 0) {
-        Replaced refused = failure(true);
-        unlink(draftPath.c_str());
-        return refused;
-    }
+    };
+    if (!draft.writeAll(content) || (lasting && !draft.sync()))
+        return withoutTheDraft(false);
+    if (rename(draftPath.c_str(), path.c_str()) != 0)
+        return withoutTheDraft(true);
     if (lasting)
         syncDirectoryOf(path);
     return {};

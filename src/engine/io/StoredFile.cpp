@@ -51,12 +51,10 @@ StoredFile readStored(const std::string& path, FileWriter& writer) {
     if (disk.isMissing())
         return {};
     if (disk.obstacle == DiskRead::Obstacle::Failure) {
-        if (!writer.leavesAlone(path)) {
+        if (writer.leaveAlone(path))
             logProblem("%s cannot be read now (%s); the game goes on without it, and writes nothing over it until it "
                        "ends",
                        path.c_str(), disk.problem.c_str());
-            writer.leaveAlone(path);
-        }
         return {.source = Failed, .problem = std::move(disk.problem), .identity = disk.identity};
     }
     return {.source = Unreadable, .problem = std::move(disk.problem), .identity = disk.identity};
@@ -77,12 +75,10 @@ void setAside(const std::string& path, const StoredFile& file, FileWriter& write
         logProblem("%s cannot be read%s, nor set aside: %s", path.c_str(), why.c_str(), detail.c_str());
         break;
     case SetAside::Outcome::Failed:
-        if (!writer.leavesAlone(path)) {
+        if (writer.leaveAlone(path))
             logProblem("%s cannot be read%s, nor set aside: %s; the game goes on without it, and writes nothing over "
                        "it until it ends",
                        path.c_str(), why.c_str(), detail.c_str());
-            writer.leaveAlone(path);
-        }
         break;
     }
 }

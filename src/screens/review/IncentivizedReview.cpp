@@ -1,11 +1,11 @@
 #include "screens/review/IncentivizedReview.h"
 
 #include "core/FileOperation.h"
-#include "core/Player.h"
 #include "engine/app/Device.h"
 #include "engine/base/Singleton.h"
 #include "engine/scene/Scene.h"
 #include "screens/counters.h"
+#include "screens/payOnceRecorded.h"
 #include "screens/review/RateView.h"
 
 namespace solitaire {
@@ -105,12 +105,7 @@ void IncentivizedReview::rated() {
     userDefaults().setBool(ratedKey, true);
     if (!config_.url.empty())
         device().openUrl(config_.url);
-    userDefaults().afterSaving([reward = config_.reward](bool saved) {
-        if (saved)
-            Player::getInstance().chipChanged(reward);
-        else
-            logProblem("the reward of %d for rating is not paid: the rating could not be noted", reward);
-    });
+    payOnceRecorded(config_.reward, "reward for rating");
 }
 
 void IncentivizedReview::declined() {

@@ -1,9 +1,9 @@
 #include "screens/reward/DailyRewardView.h"
 
 #include "core/Localization.h"
-#include "core/Player.h"
 #include "engine/app/Device.h"
 #include "screens/counters.h"
+#include "screens/payOnceRecorded.h"
 #include "services/LocalNotification.h"
 #include "ui/ImageTextComponent.h"
 #include "ui/pictures.h"
@@ -102,12 +102,7 @@ void DailyRewardView::collectReward(TarqButton& button) {
     // other order would offer it again at the next start. A streak that cannot be saved pays nothing.
     const DailyStreak streak = DailyStreak::load().afterCollecting();
     streak.save();
-    DailyStreak::afterSaving([reward = rewardForDay(today)](bool saved) {
-        if (saved)
-            Player::getInstance().chipChanged(reward);
-        else
-            logProblem("the daily reward of %d is not paid: its streak could not be saved", reward);
-    });
+    payOnceRecorded(rewardForDay(today), "daily reward");
     dayLabels_[today]->setColor(collectedColor);
     scheduleReminders(streak);
     removeFromParent();

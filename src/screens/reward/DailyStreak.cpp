@@ -24,10 +24,6 @@ bool DailyStreak::isKept() {
     return userDefaults().isKept();
 }
 
-void DailyStreak::afterSaving(std::function<void(bool saved)> then) {
-    userDefaults().afterSaving(std::move(then));
-}
-
 DailyStreak DailyStreak::afterCollecting() const {
     return {start, saturated(std::int64_t{collected} + 1)};
 }

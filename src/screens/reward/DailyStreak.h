@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 
 namespace solitaire {
 
@@ -27,8 +26,6 @@ struct DailyStreak {
     /// Whether a streak saved now outlasts the run. While it does not, no reward is offered: the next run would offer
     /// it again.
     static bool isKept();
-    /// Calls `then` once the streak saved last is on disk, with false if it never will be.
-    static void afterSaving(std::function<void(bool saved)> then);
 
     constexpr bool hasBegun() const { return start != 0; }
     constexpr int day() const { return std::min(collected, rewardDayCount - 1); }
