@@ -158,20 +158,23 @@ std::string copyPath(const std::string& path, int number) {
     return path + counted + ".unreadable";
 }
 
+/// Moves what stands under the name, which is of the kind `mode` says, to a copy of its own, logs it, and says whether
+/// it could.
+bool setAsideWhatIsInTheWay(const std::string& path, mode_t mode) {
+    const auto copy = moveToFreeCopy(path);
+    if (copy)
+        logProblem("%s was in the way (%s); it is kept as %s", path.c_str(), whatIsThere(mode).c_str(), copy->c_str());
+    else
+        logProblem("%s is in the way (%s), and cannot be moved: %s", path.c_str(), whatIsThere(mode).c_str(),
+                   lastError().c_str());
+    return copy.has_value();
+}
+
 /// Sets aside what stands under the name and can never be replaced by a file, and says whether it did. A link, a pipe
 /// or a socket is replaced by a rename, so only a directory is in the way.
 bool clearTheWay(const std::string& path) {
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
-        return false;
-    const auto copy = moveToFreeCopy(path);
-    if (copy)
-        logProblem("%s was in the way (%s); it is kept as %s", path.c_str(), whatIsThere(status.st_mode).c_str(),
-                   copy->c_str());
-    else
-        logProblem("%s is in the way (%s), and cannot be moved: %s", path.c_str(), whatIsThere(status.st_mode).c_str(),
-                   lastError().c_str());
-    return copy.has_value();
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && setAsideWhatIsInTheWay(path, status.st_mode);
 }
 
 /// Whether a failed step shows that the name itself refuses the file, where the disk would take another: the draft
@@ -294,15 +297,17 @@ void removeFile(const std::string& path) {
 
 void clearDrafts(const std::string& directory) {
     std::error_code error;
-    std::error_code ignored;
     for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (!entry->path().native().ends_with(draftEnding))
+        const std::string& path = entry->path().native();
+        struct stat status {};
+        if (!path.ends_with(draftEnding) || lstat(path.c_str(), &status) != 0)
             continue;
-        if (entry->is_regular_file(ignored))
-            removeFile(entry->path());
+        // A draft is a regular file of the game's own. Anything else is somebody's, and is kept.
+        if (S_ISREG(status.st_mode))
+            removeFile(path);
         else
-            clearTheWay(entry->path());
+            setAsideWhatIsInTheWay(path, status.st_mode);
     }
 }
 

@@ -90,6 +90,21 @@ TEST_F(FilesTest, ADirectoryInTheWayOfAFileOrItsDraftIsSetAsideAndTheFileWritten
     }
 }
 
+TEST_F(FilesTest, AtTheStartDraftsAreRemovedAndWhatElseIsInADraftsPlaceIsSetAside) {
+    replaceFile(path("profile.tmp"), "cut short");
+    std::filesystem::create_directories(path("settings.tmp/inside"));
+    ASSERT_EQ(mkfifo(path("save.tmp").c_str(), 0600), 0);
+    replaceFile(path("profile"), "whole");
+
+    clearDrafts(dataDirectory());
+    EXPECT_FALSE(std::filesystem::exists(path("profile.tmp")));
+    EXPECT_TRUE(std::filesystem::exists(path("settings.tmp.unreadable/inside")));
+    EXPECT_EQ(std::filesystem::status(path("save.tmp.unreadable")).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(readWholeFile(path("profile")), "whole");
+    EXPECT_EQ(timesLogged(path("save.tmp") + " was in the way (a pipe is in its place); it is kept as"), 1);
+    EXPECT_EQ(timesLogged("was in the way"), 2);
+}
+
 TEST_F(FilesTest, WritersOfOneFileTakeTurns) {
     const auto writeMany = [this](char letter) {
         for (int time = 0; time < 200; ++time)
