@@ -391,7 +391,8 @@ TEST_F(ProgramTest, ADataDirectoryThatAnotherCopyTookAndLeftDuringARunIsNeverWri
     // Another copy starts on the directory that has gone, as a new player would, earns a free coin and ends.
     const VirtualDisplay display("540x960");
     Process second = playOn(display.variable());
-    ASSERT_TRUE(second.waitForOutput(gameIsUp)) << second.output();
+    // What the first said, too: a refusal here means that it was still running as the directory went.
+    ASSERT_TRUE(second.waitForOutput(gameIsUp)) << second.output() << "\nThe first:\n" << first.output();
     display.click(static_cast<int>(std::lround(freeCoin.x)),
                   frameSize.height - static_cast<int>(std::lround(freeCoin.y)));
     ASSERT_TRUE(second.waitForOutput("play effect sounds/purchase2.mp3")) << second.output();
