@@ -69,9 +69,9 @@ void declare(CLI::App& parser, Flags& flags) {
     parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels, " + shapesThatLayOut())
         ->type_name("WxH")
         ->check(checkSize);
-    parser.add_option("--data-dir", flags.dataDirectory, "Where progress is kept (default: ~/.local/share/solitaire)")
-        ->type_name("DIR")
-        ->check(checkDirectory);
+    const char* dataDirectoryHelp =
+        "Where progress is kept (default: $XDG_DATA_HOME/solitaire, or ~/.local/share/solitaire)";
+    parser.add_option("--data-dir", flags.dataDirectory, dataDirectoryHelp)->type_name("DIR")->check(checkDirectory);
     parser.add_option("--deal-host", flags.network.dealHost, "The server of Winning Deal games (default: built in)")
         ->type_name("HOST")
         ->check(checkHost);
