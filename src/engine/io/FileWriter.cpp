@@ -25,10 +25,10 @@ void FileWriter::Refusals::tryNow(Clock::time_point now) {
     pause_ = firstPause;
 }
 
-FileWriter::FileWriter(Replace replace, Admit admit)
+FileWriter::FileWriter(Replace replace, Admit admit, Lost lost)
     : replace_(replace ? std::move(replace)
                        : [](const std::string& path, std::string_view content) { return replaceFile(path, content); }),
-      admit_(std::move(admit)), thread_([this] { run(); }) {}
+      admit_(std::move(admit)), lost_(std::move(lost)), thread_([this] { run(); }) {}
 
 FileWriter::~FileWriter() {
     {
@@ -84,6 +84,9 @@ void FileWriter::afterWriting(const std::string& path, Landed landed) {
 
 bool FileWriter::leaveAlone(const std::string& path) {
     const std::scoped_lock lock(mutex_);
+    // The refusal was that of the first in line, and goes with it: the disk has refused none of the others.
+    if (refusals_ && !writing_ && !waiting_.empty() && waiting_.front().path == path)
+        refusals_.reset();
     drop(path);
     return leftAlone_.insert(path).second;
 }
@@ -181,6 +184,12 @@ void FileWriter::writeFirst(std::unique_lock<std::mutex>& lock) {
         tell(writing_->told, true);
         break;
     case Replaced::Outcome::Refused:
+        // Left alone while it was being written: nothing waits for it, and what its refusal held back goes on.
+        if (leftAlone_.contains(writing_->path)) {
+            refusals_.reset();
+            tell(writing_->told, false);
+            break;
+        }
         // It goes back to the front, ahead of everything handed over since: written after them, it would leave the
         // disk holding a moment that never was.
         if (!refusals_) {
@@ -196,6 +205,9 @@ void FileWriter::writeFirst(std::unique_lock<std::mutex>& lock) {
         // The disk takes the others: only this file waits in vain, and no one else waits for it.
         logProblem("cannot write %s: %s; nothing more is saved in it until the game ends", writing_->path.c_str(),
                    replaced.problem.c_str());
+        // Whatever the disk refused was this text: those behind it are not to wait, nor to be given up as the writer
+        // ends, for a refusal that was never theirs.
+        refusals_.reset();
         leftAlone_.insert(writing_->path);
         tell(writing_->told, false);
         drop(writing_->path);
@@ -209,10 +221,15 @@ void FileWriter::writeFirst(std::unique_lock<std::mutex>& lock) {
 }
 
 void FileWriter::giveUp() {
-    for (Text& text : waiting_) {
-        logProblem("lost what was last saved of %s: it could not be written", text.path.c_str());
+    // A file may wait many times over, when saves of two files take turns: one line says what became of it.
+    std::set<std::string_view> named;
+    for (const Text& text : waiting_) {
+        if (named.insert(text.path).second)
+            logProblem("lost what was last saved of %s: it could not be written", text.path.c_str());
         tell(text.told, false);
     }
+    if (!waiting_.empty() && lost_)
+        lost_();
     waiting_.clear();
 }
 

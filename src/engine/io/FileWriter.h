@@ -22,17 +22,19 @@ namespace engine {
 /// Replaces whole files, one at a time, in the order in which they were handed over. A text replaces a waiting text of
 /// the same file only when it is the last in line, so nothing handed over in between is overtaken.
 ///
-/// When the disk refuses a write (it is full, read-only or failing), the text stays first in line and is tried again
-/// until it lands: at the next hand-over, after a pause that grows while it keeps failing, and at once when someone
-/// flushes. Nothing behind it is written meanwhile. So after a kill, whether or not writes failed, the files on disk
-/// together hold what was handed over up to some moment, and nothing after it: a profile paid for a won game is never
-/// on disk beside the saved game of that win, nor beside the streak of a daily reward that it paid.
+/// When the disk refuses a write (it is full, read-only or failing, or the directory takes no changes for a while),
+/// the text stays first in line and is tried again until it lands: at the next hand-over, after a pause that grows
+/// while it keeps failing, and at once when someone flushes. Nothing behind it is written meanwhile. So after a kill,
+/// whether or not writes failed, the files on disk together hold what was handed over up to some moment, and nothing
+/// after it: a profile paid for a won game is never on disk beside the saved game of that win, nor beside the streak of
+/// a daily reward that it paid. A writer that ends while the disk still refuses says what it lost, one line a file.
 ///
 /// When what stands in a file's own place refuses it (a directory that cannot be moved out of the way, say), waiting
 /// is no use, and the other files are not held back for it: the file is left alone for the rest of the run. Its texts
-/// are dropped and its disk keeps the last one that landed, while the others go on. The files that are kept still hold
-/// one moment together; a file left alone holds an earlier one. A reward whose record lives in another file than its
-/// chips is therefore paid only once its record has landed (`afterWriting`), and so never twice.
+/// are dropped and its disk keeps the last one that landed, while the others go on, as if the disk had never refused
+/// it. The files that are kept still hold one moment together; a file left alone holds an earlier one. A reward whose
+/// record lives in another file than its chips is therefore paid only once its record has landed (`afterWriting`), and
+/// so never twice.
 ///
 /// Each file is handed over, read back and set aside by one thread; any thread of the process that made the writer
 /// may use it for its own files. A forked child has no writing thread.
@@ -45,17 +47,20 @@ public:
     using Admit = std::function<bool()>;
     /// Whether the text of the file handed over before it was asked for landed.
     using Landed = std::function<void(bool landed)>;
+    /// Told once, on the writing thread, when the writer ends with texts that it could not write: what was last saved
+    /// is not on disk.
+    using Lost = std::function<void()>;
     using Clock = std::chrono::steady_clock;
 
     /// How long going to the background, or the end of a run, waits for a write that keeps failing.
     static constexpr std::chrono::seconds patience{2};
 
     /// Without a way of its own, it replaces files on the disk.
-    explicit FileWriter(Replace replace = {}, Admit admit = {});
+    explicit FileWriter(Replace replace = {}, Admit admit = {}, Lost lost = {});
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
     /// Writes everything that still waits. A write that fails now is tried no more: what it and those behind it would
-    /// have kept is logged as lost.
+    /// have kept is logged as lost, in one line a file, and `lost` is told.
     ~FileWriter();
 
     /// A file that is left alone takes no text.
@@ -130,6 +135,7 @@ private:
 
     Replace replace_;
     Admit admit_;
+    Lost lost_;
     mutable std::mutex mutex_;
     /// Something was handed over, a refused write is to be tried again at once, or the writer is to end.
     std::condition_variable wake_;

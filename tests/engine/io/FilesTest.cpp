@@ -300,12 +300,13 @@ TEST_F(FilesTest, AUserDefaultThatCouldNotBeWrittenIsWrittenOnceThereIsRoom) {
     EXPECT_THAT(readWholeFile(path("defaults")), testing::Optional(testing::HasSubstr(R"("days": 4)")));
 }
 
-/// Holds every write at its start until it is let through, fails the first few as a full disk would, refuses those of
-/// some files as a directory in their place would, and notes what was written.
+/// Holds every write at its start until it is let through, fails the first few, and always those of some files, as a
+/// full disk would, refuses those of some files after that as a directory in their place would, and notes what was
+/// written.
 class Gate {
 public:
-    explicit Gate(int failures = 0, std::set<std::string> blocked = {})
-        : failuresLeft_(failures), blocked_(std::move(blocked)) {}
+    explicit Gate(int failures = 0, std::set<std::string> blocked = {}, std::set<std::string> refused = {})
+        : failuresLeft_(failures), blocked_(std::move(blocked)), refused_(std::move(refused)) {}
 
     FileWriter::Replace replace() {
         return [this](const std::string& path, std::string_view content) {
@@ -314,12 +315,12 @@ public:
             changed_.notify_all();
             changed_.wait(lock, [this] { return passes_ > 0; });
             --passes_;
-            if (blocked_.contains(path))
-                return Replaced{.outcome = Replaced::Outcome::Blocked, .problem = "Is a directory"};
-            if (failuresLeft_ > 0) {
-                --failuresLeft_;
+            if (failuresLeft_ > 0 || refused_.contains(path)) {
+                failuresLeft_ = std::max(failuresLeft_ - 1, 0);
                 return Replaced{.outcome = Replaced::Outcome::Refused, .problem = "No space left on device"};
             }
+            if (blocked_.contains(path))
+                return Replaced{.outcome = Replaced::Outcome::Blocked, .problem = "Is a directory"};
             written_.push_back(path + " " + std::string(content));
             return Replaced{};
         };
@@ -354,6 +355,7 @@ private:
     int passes_ = 0;
     int failuresLeft_;
     std::set<std::string> blocked_;
+    std::set<std::string> refused_;
     std::vector<std::string> written_;
 };
 
@@ -459,27 +461,40 @@ TEST_F(FilesTest, AWriteThatFailsIsLoggedAndLandsOnceThereIsRoomWithoutBeingAske
         writer.write(path("save"), "the new profile");
         EXPECT_FALSE(writer.flush());
     });
-    EXPECT_GE(timesLogged("cannot write"), 1);
+    EXPECT_EQ(timesLogged("cannot write " + path("save") + ": File too large; the saves wait until it can be"), 1);
     EXPECT_EQ(readWholeFile(path("save")), "the old profile");
     EXPECT_EQ(writer.read(path("save")), "the new profile");
 
     // Its pause runs out, and it is tried again.
     EXPECT_TRUE(waitUntil([&] { return writer.isIdle(); }));
     EXPECT_EQ(readWholeFile(path("save")), "the new profile");
+    EXPECT_EQ(timesLogged("cannot write"), 1) << "one line while the disk refuses";
+    EXPECT_EQ(timesLogged(path("save") + " is written again, and the saves go on"), 1);
 }
 
-TEST_F(FilesTest, AWriterThatGoesWhileItsWritesFailSaysWhatIsLost) {
-    {
-        Gate gate(1000);
-        gate.open();
-        FileWriter writer(gate.replace());
-        writer.write("defaults", "streak 2");
-        writer.write("profile", "paid 200");
-        EXPECT_FALSE(writer.flush());
+TEST_F(FilesTest, AWriterThatGoesWhileItsWritesFailSaysOnceAFileWhatIsLost) {
+    // Saves of two files that take turns, as the streak and its chips do, all wait while the disk refuses.
+    for (const int turns : {1, 10, 100}) {
+        SCOPED_TRACE(testing::Message() << turns << " turns");
+        int toldLost = 0;
+        {
+            Gate gate(std::numeric_limits<int>::max());
+            gate.open();
+            FileWriter writer(gate.replace(), {}, [&toldLost] { ++toldLost; });
+            for (int turn = 1; turn <= turns; ++turn) {
+                writer.write("defaults", "streak " + std::to_string(turn));
+                writer.write("profile", "paid " + std::to_string(turn));
+            }
+            EXPECT_FALSE(writer.flush());
+        }
+        EXPECT_EQ(timesLogged("lost what was last saved of defaults: it could not be written"), 1);
+        EXPECT_EQ(timesLogged("lost what was last saved of profile: it could not be written"), 1);
+        EXPECT_EQ(timesLogged("lost what"), 2);
+        EXPECT_EQ(toldLost, 1);
+        clearLog();
     }
-    EXPECT_EQ(timesLogged("lost what was last saved of defaults"), 1);
-    EXPECT_EQ(timesLogged("lost what was last saved of profile"), 1);
 }
+
 
 TEST_F(FilesTest, WhoeverWaitsForAFileIsToldOnceItsNewestTextLands) {
     Gate gate;
@@ -534,6 +549,41 @@ TEST_F(FilesTest, AFileWhoseOwnPlaceRefusesItIsLeftAloneAndHoldsBackNoOther) {
     EXPECT_THAT(told, testing::ElementsAre(false, false));
     EXPECT_EQ(gate.begun(), 4) << "it is tried once";
     EXPECT_EQ(timesLogged("cannot write defaults: Is a directory; nothing more is saved in it until the game ends"), 1);
+}
+
+TEST_F(FilesTest, AFileLeftAloneAfterTheDiskRefusedItTakesTheRefusalAlongAndHoldsBackNoOther) {
+    // The disk refuses the streak, which is then found blocked as it is tried again, or left alone by the game as it
+    // waits or as it is tried again: the disk has refused none of the others.
+    enum class Then { Blocked, LeftAloneWaiting, LeftAloneBeingTried };
+    for (const Then then : {Then::Blocked, Then::LeftAloneWaiting, Then::LeftAloneBeingTried}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        const bool blocked = then == Then::Blocked;
+        Gate gate(blocked ? 1 : 0, {blocked ? "defaults" : ""}, {blocked ? "" : "defaults"});
+        std::vector<bool> told;
+        {
+            FileWriter writer(gate.replace());
+            writer.write("defaults", "streak 2");
+            if (then == Then::LeftAloneWaiting) {
+                gate.open();
+                EXPECT_FALSE(writer.flush());
+            } else {
+                gate.letThrough(1);
+                // Held as it is tried again after its pause.
+                gate.waitForWrites(2);
+            }
+            if (!blocked)
+                writer.leaveAlone("defaults");
+            writer.write("profile", "paid 200");
+            writer.afterWriting("profile", [&](bool landed) { told.push_back(landed); });
+            gate.open();
+            EXPECT_TRUE(writer.flush());
+        }
+        EXPECT_THAT(gate.written(), testing::ElementsAre("profile paid 200"));
+        EXPECT_THAT(told, testing::ElementsAre(true));
+        EXPECT_EQ(timesLogged("is written again"), 0) << "it was never refused";
+        EXPECT_EQ(timesLogged("lost what"), 0);
+        clearLog();
+    }
 }
 
 TEST_F(FilesTest, AWriterThatGoesWritesWhatWaits) {
