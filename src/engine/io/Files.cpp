@@ -179,6 +179,8 @@ bool clearTheWay(const std::string& path) {
 
 /// Whether a failed step shows that the name itself refuses the file, where the disk would take another: the draft
 /// cannot be made because something that is no file holds its name, or the rename cannot replace what is there.
+/// Permission denied is the directory's answer, never the name's: a directory that takes no changes for a while, as
+/// when its modes change during a run, may take them again.
 bool blocksThisName(int error, bool renaming) {
     switch (error) {
     case EEXIST:
@@ -186,11 +188,11 @@ bool blocksThisName(int error, bool renaming) {
     case ENAMETOOLONG:
     case ELOOP:
     case ETXTBSY: return true;
-    // The draft was made beside the file, so the directory takes new files: it is the file itself that may not go.
+    // The draft was made beside the file, so the directory takes new files: it is the file itself that may not go, as
+    // an immutable file or another user's in a sticky directory may not.
     case ENOTEMPTY:
     case EBUSY:
-    case EPERM:
-    case EACCES: return renaming;
+    case EPERM: return renaming;
     default: return false;
     }
 }
@@ -203,7 +205,10 @@ Replaced failure(bool renaming) {
 Replaced writeThenRename(const std::string& draftPath, const std::string& path, std::string_view content,
                          Durability durability) {
     const bool lasting = durability == Durability::Lasting;
-    unlink(draftPath.c_str());
+    // A draft that a refused write left behind stays while the directory takes no changes, and would then stand in
+    // the way of the next as if it were something else in the draft's place.
+    if (unlink(draftPath.c_str()) != 0 && (errno == EACCES || errno == EROFS))
+        return failure(false);
     OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL);
     if (!draft.isOpen())
         return failure(false);
@@ -284,9 +289,13 @@ Replaced replaceFile(const std::string& path, std::string_view content, Durabili
     const std::string draftPath = path + draftEnding;
     const Turn turn(draftPath);
     Replaced replaced = writeThenRename(draftPath, path, content, durability);
-    // A directory in the draft's place or in the file's: once it is out of the way, the write may pass.
-    if (replaced.outcome == Replaced::Outcome::Blocked && (clearTheWay(draftPath) || clearTheWay(path)))
+    // A directory in the draft's place, in the file's, or in both: each try sets one aside, and once all are out of
+    // the way, the write may pass.
+    for (int places = 2; places > 0 && replaced.outcome == Replaced::Outcome::Blocked; --places) {
+        if (!clearTheWay(draftPath) && !clearTheWay(path))
+            break;
         replaced = writeThenRename(draftPath, path, content, durability);
+    }
     return replaced;
 }
 

@@ -59,7 +59,8 @@ enum class Durability { Lasting, Passing };
 struct Replaced {
     enum class Outcome {
         Written,
-        /// The disk refused it: it is full, read-only or failing, or the directory has gone. It may pass.
+        /// The disk refused it: it is full, read-only or failing, or the directory has gone or takes no changes. It
+        /// may pass.
         Refused,
         /// What stands in the file's own place, or in its draft's, refuses it, and will go on doing so.
         Blocked,

@@ -7,9 +7,14 @@
 #include "support/EngineHarness.h"
 #include "support/ReadFailures.h"
 
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 
 #include <csignal>
@@ -23,6 +28,57 @@ namespace solitaire {
 namespace {
 
 using namespace std::string_literals;
+
+/// What a directory that takes no changes refuses. Each refusal comes before the system looks at the name: removing
+/// a draft that is not there is refused too, where a real directory would say that it is missing.
+struct Refusing {
+    bool making = false;
+    bool renaming = false;
+    bool removing = false;
+};
+
+/// Runs the work on a thread of its own on which the system refuses those calls with the answer of a directory that
+/// takes no changes: permission denied, also to root. Nothing where the system cannot be told to.
+std::optional<Replaced> whileTheDirectoryRefuses(Refusing refusing, const std::function<Replaced()>& work) {
+    const sock_filter refuse = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EACCES);
+    std::vector<sock_filter> program{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    const auto refuseCall = [&](long call) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+        program.push_back(refuse);
+    };
+    if (refusing.renaming) {
+#ifdef SYS_rename
+        refuseCall(SYS_rename);
+#endif
+        refuseCall(SYS_renameat);
+        refuseCall(SYS_renameat2);
+    }
+    if (refusing.removing) {
+#ifdef SYS_unlink
+        refuseCall(SYS_unlink);
+#endif
+        refuseCall(SYS_unlinkat);
+    }
+    if (refusing.making) {
+        // An open that would make the file.
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 3));
+        program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t)));
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT, 0, 1));
+        program.push_back(refuse);
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+
+    std::optional<Replaced> replaced;
+    // A filter stays with its thread until the thread ends.
+    std::thread refused([&] {
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+            syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) == 0)
+            replaced = work();
+    });
+    refused.join();
+    return replaced;
+}
 
 class FilesTest : public EngineTest {
 protected:
@@ -74,19 +130,55 @@ TEST_F(FilesTest, AFailedWriteSaysWhetherTheDiskOrTheNameRefusedItAndLeavesTheOl
     EXPECT_EQ(timesLogged("cannot"), 0) << "the caller says what it makes of it";
 }
 
-TEST_F(FilesTest, ADirectoryInTheWayOfAFileOrItsDraftIsSetAsideAndTheFileWritten) {
-    for (const std::string& inTheWay : {"save"s, "save.tmp"s}) {
-        std::filesystem::create_directories(path(inTheWay + "/inside"));
-        std::filesystem::create_directory(path(inTheWay + ".unreadable"));
-        EXPECT_TRUE(replaceFile(path("save"), "the profile")) << inTheWay;
+TEST_F(FilesTest, WhatADirectoryThatTakesNoChangesRefusesIsRefusedByTheDiskAndLandsOnceItTakesThemAgain) {
+    replaceFile(path("save"), "the old profile");
+    struct Case {
+        const char* what;
+        Refusing refusing;
+        /// As a write that the directory refused half way left it.
+        bool draftThere;
+    };
+    for (const auto& [what, refusing, draftThere] :
+         {Case{"no new file", {.making = true, .renaming = true}, false},
+          Case{"no rename, after the draft was made", {.renaming = true}, false},
+          Case{"no removal of the draft that a refused rename left", {.renaming = true, .removing = true}, true}}) {
+        SCOPED_TRACE(what);
+        if (draftThere)
+            replaceFile(path("save.tmp"), "the profile", Durability::Passing);
+        const auto refused =
+            whileTheDirectoryRefuses(refusing, [&] { return replaceFile(path("save"), "the profile"); });
+        if (!refused)
+            GTEST_SKIP() << "the system cannot be told to refuse calls here";
+        EXPECT_EQ(refused->outcome, Replaced::Outcome::Refused);
+        EXPECT_EQ(refused->problem, "Permission denied");
+        EXPECT_EQ(readWholeFile(path("save")), "the old profile");
+    }
+    EXPECT_TRUE(replaceFile(path("save"), "the profile"));
+    EXPECT_EQ(readWholeFile(path("save")), "the profile");
+    EXPECT_FALSE(std::filesystem::exists(path("save.tmp")));
+    EXPECT_EQ(timesLogged("in the way"), 0);
+}
+
+TEST_F(FilesTest, ADirectoryInTheWayOfAFileOrItsDraftOrBothIsSetAsideAndTheFileWritten) {
+    for (const std::vector<std::string>& inTheWay :
+         std::vector<std::vector<std::string>>{{"save"}, {"save.tmp"}, {"save", "save.tmp"}}) {
+        SCOPED_TRACE(testing::PrintToString(inTheWay));
+        for (const std::string& name : inTheWay) {
+            std::filesystem::create_directories(path(name + "/inside"));
+            std::filesystem::create_directory(path(name + ".unreadable"));
+        }
+        EXPECT_TRUE(replaceFile(path("save"), "the profile"));
         EXPECT_EQ(readWholeFile(path("save")), "the profile");
-        EXPECT_TRUE(std::filesystem::exists(path(inTheWay + ".2.unreadable/inside"))) << "no copy replaces another";
-        EXPECT_EQ(timesLogged(path(inTheWay) + " was in the way (a directory is in its place); it is kept as " +
-                              path(inTheWay) + ".2.unreadable"),
-                  1);
-        std::filesystem::remove_all(path(inTheWay + ".unreadable"));
-        std::filesystem::remove_all(path(inTheWay + ".2.unreadable"));
+        for (const std::string& name : inTheWay) {
+            EXPECT_TRUE(std::filesystem::exists(path(name + ".2.unreadable/inside"))) << "no copy replaces another";
+            EXPECT_EQ(timesLogged(path(name) + " was in the way (a directory is in its place); it is kept as " +
+                                  path(name) + ".2.unreadable"),
+                      1);
+            std::filesystem::remove_all(path(name + ".unreadable"));
+            std::filesystem::remove_all(path(name + ".2.unreadable"));
+        }
         removeFile(path("save"));
+        clearLog();
     }
 }
 
@@ -494,7 +586,6 @@ TEST_F(FilesTest, AWriterThatGoesWhileItsWritesFailSaysOnceAFileWhatIsLost) {
         clearLog();
     }
 }
-
 
 TEST_F(FilesTest, WhoeverWaitsForAFileIsToldOnceItsNewestTextLands) {
     Gate gate;
