@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -32,6 +33,8 @@ DirectoryLock::DirectoryLock(std::string directory)
     const Taking taking = take(LockFile::MayBeLeft);
     if (taking.byAnother)
         logProblem("another running copy is using the data directory %s", directory_.c_str());
+    else if (taking.file < 0)
+        logProblem("%s", taking.problem.c_str());
     file_ = taking.file;
     held_ = file_ >= 0;
 }
@@ -45,8 +48,10 @@ DirectoryLock::Keeping DirectoryLock::keep() {
     const std::scoped_lock lock(mutex_);
     if (!held_)
         return Keeping::Refused;
-    if (isSameFile(file_, path_))
+    if (isSameFile(file_, path_)) {
+        outOfReach_ = false;
         return Keeping::Held;
+    }
     const Taking taking = take(LockFile::MadeNow);
     if (taking.byAnother) {
         logProblem("another copy has taken the data directory %s since: nothing more is saved there",
@@ -54,8 +59,13 @@ DirectoryLock::Keeping DirectoryLock::keep() {
         held_ = false;
         return Keeping::Refused;
     }
-    if (taking.file < 0)
+    if (taking.file < 0) {
+        // The writer asks before every try, and says itself when the saves go on again.
+        if (!std::exchange(outOfReach_, true))
+            logProblem("%s", taking.problem.c_str());
         return Keeping::Refused;
+    }
+    outOfReach_ = false;
     logInfo("the data directory %s had gone or was replaced: it is locked again", directory_.c_str());
     ::close(file_);
     file_ = taking.file;
@@ -65,24 +75,20 @@ DirectoryLock::Keeping DirectoryLock::keep() {
 DirectoryLock::Taking DirectoryLock::take(LockFile lockFile) const {
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
-    if (error) {
-        logProblem("cannot make the data directory %s: %s", directory_.c_str(), error.message().c_str());
-        return {};
-    }
+    if (error)
+        return {.problem = "cannot make the data directory " + directory_ + ": " + error.message()};
     // Made in one step with the check that none is there, so that a copy that starts meanwhile cannot slip between.
     const int exclusive = lockFile == LockFile::MadeNow ? O_EXCL : 0;
     const int file = ::open(path_.c_str(), O_RDWR | O_CREAT | exclusive | O_CLOEXEC, 0600);
     if (file < 0 && errno == EEXIST)
         return {.byAnother = true};
-    if (file < 0) {
-        logProblem("cannot open the lock file %s: %s", path_.c_str(), std::generic_category().message(errno).c_str());
-        return {};
-    }
+    if (file < 0)
+        return {.problem = "cannot open the lock file " + path_ + ": " + std::generic_category().message(errno)};
     if (::access(directory_.c_str(), W_OK) != 0) {
-        logProblem("cannot write to the data directory %s: %s", directory_.c_str(),
-                   std::generic_category().message(errno).c_str());
+        Taking refused{.problem = "cannot write to the data directory " + directory_ + ": " +
+                                  std::generic_category().message(errno)};
         ::close(file);
-        return {};
+        return refused;
     }
     if (!lockAlone(file)) {
         ::close(file);

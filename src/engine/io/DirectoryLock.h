@@ -30,14 +30,17 @@ public:
     /// gone, or that came back with no lock file, is made again and locked again. One that another copy has taken since
     /// holds that copy's saves, which are newer than this one's: it is never written again, not even after that copy
     /// has ended, and the log says so once. This run's lock file is the one it holds open; any other in its place came
-    /// with another copy's saves, whether that copy still runs or not, and no save of this run goes over them.
+    /// with another copy's saves, whether that copy still runs or not, and no save of this run goes over them. A
+    /// directory that cannot be made again, or locked, is logged once while that lasts, however often it is asked.
     Keeping keep();
 
 private:
     struct Taking {
-        /// The directory's lock file, locked; -1 if it could not be, and why is logged unless another copy has it.
+        /// The directory's lock file, locked; -1 if it could not be.
         int file = -1;
         bool byAnother = false;
+        /// Why it could not be, in words for the log, unless another copy has it.
+        std::string problem{};
     };
 
     /// At the start a lock file that a copy left as it ended is this run's to take; later, only one this run makes.
@@ -51,6 +54,8 @@ private:
     std::mutex mutex_;
     int file_ = -1;
     bool held_ = false;
+    /// The directory had gone and could not be taken again at the last ask: its problem has been logged.
+    bool outOfReach_ = false;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "support/EngineHarness.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace solitaire {
 namespace {
@@ -58,6 +59,24 @@ TEST_F(DirectoryLockTest, OneThatAnotherCopyHasTakenIsNeverWrittenAgainAndTheLog
         std::filesystem::remove_all(directory);
     }
     EXPECT_EQ(timesLogged(taken), 2);
+}
+
+TEST_F(DirectoryLockTest, ADirectoryThatCannotBeMadeAgainIsLoggedOnceWhileThatLasts) {
+    // Its parent is replaced by a file: the writer asks before each of its tries, and each is refused.
+    const std::string parent = dataDirectory() + "parent";
+    DirectoryLock lock(parent + "/data");
+    const std::string cannotMake = "cannot make the data directory " + parent + "/data: Not a directory";
+    for (int episode = 1; episode <= 2; ++episode) {
+        std::filesystem::remove_all(parent);
+        std::ofstream(parent).close();
+        for (int ask = 0; ask < 10; ++ask)
+            EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::Refused);
+        EXPECT_EQ(timesLogged(cannotMake), episode);
+        EXPECT_EQ(timesLogged("cannot"), episode);
+
+        std::filesystem::remove(parent);
+        EXPECT_EQ(lock.keep(), DirectoryLock::Keeping::TakenAgain) << "once it can, it is made again";
+    }
 }
 
 } // namespace
