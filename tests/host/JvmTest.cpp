@@ -2,6 +2,7 @@
 
 #include "core/playeroperations.h"
 #include "core/rwfile.h"
+#include "host/FullDisk.h"
 #include "host/Process.h"
 #include "host/VirtualDisplay.h"
 #include "host/gameIsUp.h"
@@ -30,6 +31,11 @@ protected:
     /// Each start has a new data directory.
     Process& start(const std::string& library, const std::string& app, const std::string& scenario) {
         return launch(offscreen, library, app, scenario, newData());
+    }
+
+    /// The real game, on a data directory of the test's own.
+    Process& startIn(const std::string& data, const std::string& scenario) {
+        return launch(offscreen, GAME_LIBRARY, "complete", scenario, data_ = data);
     }
 
     /// The real game in a real window.
@@ -297,6 +303,24 @@ TEST_F(JvmTest, EveryRewardIsPaidOnceByTheRunUnderWayOrTheNext) {
         EXPECT_THAT(java.lines("sent: "), ElementsAre("100")) << scenario;
         EXPECT_EQ(storedChips(), 400 + 100 * 50) << scenario;
     }
+}
+
+TEST_F(JvmTest, ARunThatEndsWithWhatItLastSavedNotOnDiskReturnsAStatusThatSaysSo) {
+    const std::string full = dataDirectory() + "full";
+    std::filesystem::create_directory(full);
+    const FullDisk disk(full);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "only root can mount a disk of the test's own";
+    disk.fill();
+
+    Process& java = startIn(full, "sayYes");
+    ASSERT_TRUE(java.waitForOutput(gameIsUp)) << java.output();
+    java.send("reward 1\n");
+    ASSERT_TRUE(java.waitForOutput("sent: 1")) << java.output();
+    java.closeInput();
+    EXPECT_EQ(java.waitForExit(), savesLostStatus) << java.output();
+    EXPECT_THAT(java.lines("ended: "), ElementsAre(std::to_string(savesLostStatus)));
+    EXPECT_THAT(java.lines(), Contains(HasSubstr("lost what was last saved of " + full + "/\\player.json")).Times(1));
 }
 
 TEST_F(JvmTest, EveryRewardHandedOverBeforeTheEndIsStored) {

@@ -3,6 +3,7 @@
 #include "core/FileOperation.h"
 #include "core/playeroperations.h"
 #include "core/rwfile.h"
+#include "host/FullDisk.h"
 #include "host/Process.h"
 #include "host/VirtualDisplay.h"
 #include "host/gameIsUp.h"
@@ -365,7 +366,8 @@ TEST_F(ProgramTest, ADataDirectoryThatAnotherCopyHasTakenDuringARunIsNeverWritte
     std::filesystem::rename(other, directory());
 
     game.signal(SIGTERM);
-    game.waitForExit();
+    // What it saved as it ended is not on disk.
+    EXPECT_EQ(game.waitForExit(), savesLostStatus) << game.output();
     close(otherCopy);
     EXPECT_THAT(game.output(), HasSubstr("another copy has taken the data directory")) << game.output();
     EXPECT_EQ(chipsIn(dataDirectory()), 7050u);
@@ -400,12 +402,42 @@ TEST_F(ProgramTest, ADataDirectoryThatAnotherCopyTookAndLeftDuringARunIsNeverWri
     EXPECT_EQ(second.waitForExit(), 0) << second.output();
     ASSERT_EQ(chipsIn(shared + '/'), 450u);
 
-    // The first saves as it ends, but the directory now holds the other copy's newer saves.
+    // The first saves as it ends, but the directory now holds the other copy's newer saves: its own are lost.
     first.signal(SIGCONT);
     first.signal(SIGTERM);
-    EXPECT_EQ(first.waitForExit(), 0) << first.output();
+    EXPECT_EQ(first.waitForExit(), savesLostStatus) << first.output();
     EXPECT_THAT(first.output(), HasSubstr("another copy has taken the data directory")) << first.output();
     EXPECT_EQ(chipsIn(shared + '/'), 450u);
+}
+
+TEST_F(ProgramTest, AnEndWhileTheDiskStaysFullSaysOnceAFileWhatItLostAndEndsWithAStatusThatSaysSo) {
+    launchToMenu();
+    const Vec2 freeCoin = findSprite("chartboost.png")->worldBox().center();
+    const std::string full = dataDirectory() + "full";
+    std::filesystem::create_directory(full);
+    const FullDisk disk(full);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "only root can mount a disk of the test's own";
+    const std::string data = full + '/';
+    storeChips(data, 1000);
+    disk.fill();
+
+    const VirtualDisplay display("540x960");
+    Process game = start({display.variable()}, {"--verbose", "--offline", "--size", "540x960", "--data-dir", data});
+    ASSERT_TRUE(game.waitForOutput(gameIsUp)) << game.output();
+    display.click(static_cast<int>(std::lround(freeCoin.x)),
+                  frameSize.height - static_cast<int>(std::lround(freeCoin.y)));
+    ASSERT_TRUE(game.waitForOutput("play effect sounds/purchase2.mp3")) << game.output();
+    game.signal(SIGTERM);
+
+    EXPECT_EQ(game.waitForExit(), savesLostStatus) << game.output();
+    // The chips of the free coin, the settings and the empty game all waited behind the first refused save.
+    EXPECT_THAT(game.lines("lost what was last saved of "),
+                testing::UnorderedElementsAre(data + stored::defaultsName + ": it could not be written",
+                                              data + stored::profileName + ": it could not be written",
+                                              data + stored::savedGameName + ": it could not be written"))
+        << game.output();
+    EXPECT_EQ(chipsIn(data), 1000u) << "the old profile is whole";
 }
 
 TEST_F(ProgramTest, OneCopyAtATimeHoldsTheDataDirectoryAndACrashFreesIt) {

@@ -84,17 +84,22 @@ int runApplication(Application& application, const LaunchOptions& options) {
     if (!window)
         return EXIT_FAILURE;
 
-    Director running(options, window->pixelSize(), Director::Sound::Device, whileLocked(lock, application));
-    if (!application.launched())
-        return EXIT_FAILURE;
-    if (options.afterLaunch)
-        options.afterLaunch();
+    // Told by the writer as it goes, after all else that the run saves: it goes with the director.
+    bool savesLost = false;
+    {
+        Director running(options, window->pixelSize(), Director::Sound::Device, whileLocked(lock, application),
+                         [&savesLost] { savesLost = true; });
+        if (!application.launched())
+            return EXIT_FAILURE;
+        if (options.afterLaunch)
+            options.afterLaunch();
 
-    FrameLoop loop(application, *window);
-    while (state != State::Quitting && loop.turn()) {
+        FrameLoop loop(application, *window);
+        while (state != State::Quitting && loop.turn()) {
+        }
+        settle(loop);
     }
-    settle(loop);
-    return EXIT_SUCCESS;
+    return savesLost ? savesLostStatus : EXIT_SUCCESS;
 }
 
 RunSpan::RunSpan() {

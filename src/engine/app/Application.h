@@ -51,9 +51,14 @@ struct LaunchOptions {
     std::function<void()> afterLaunch{};
 };
 
+/// The exit status of a run that ended in order with what it last saved not on disk, as the log then says: the disk
+/// kept refusing it. The number is the one that sysexits.h gives an error of input or output.
+constexpr int savesLostStatus = 74;
+
 /// Opens the window and runs the application until it ends; the calling thread is the main thread. Returns the
-/// exit status. What keeps it from starting is logged in one line. Before anything is torn down, it does the work that
-/// other threads have sent and writes what that saves, until neither is left, or logs that it stops after many rounds.
+/// exit status: 0, `savesLostStatus`, or a failure to start, which is logged in one line. Before anything is torn
+/// down, it does the work that other threads have sent and writes what that saves, until neither is left, or logs that
+/// it stops after many rounds.
 int runApplication(Application& application, const LaunchOptions& options);
 
 /// The span of one run, for `requestQuit`: while it lasts, a quit ends this run, however early it comes. A host makes

@@ -32,8 +32,8 @@ void learnWhatTheProcessorCanDo() {
 } // namespace
 
 struct Director::Services {
-    Services(const LaunchOptions& options, Sound sound, FileWriter::Admit admit)
-        : writer(options.replaceFile, std::move(admit)), device(options.device),
+    Services(const LaunchOptions& options, Sound sound, FileWriter::Admit admit, FileWriter::Lost lost)
+        : writer(options.replaceFile, std::move(admit), std::move(lost)), device(options.device),
           files(options.assetDirectory, options.dataDirectory),
           userDefaults(files.writablePath() + "defaults.json", writer), audio(sound == Sound::Device) {}
 
@@ -50,12 +50,13 @@ struct Director::Services {
     Renderer renderer;
 };
 
-Director::Director(const LaunchOptions& options, PixelSize frameSize, Sound sound, FileWriter::Admit admit)
+Director::Director(const LaunchOptions& options, PixelSize frameSize, Sound sound, FileWriter::Admit admit,
+                   FileWriter::Lost lost)
     : frameSize_(frameSize) {
     assert(!current);
     current = this;
     learnWhatTheProcessorCanDo();
-    services_ = std::make_unique<Services>(options, sound, std::move(admit));
+    services_ = std::make_unique<Services>(options, sound, std::move(admit), std::move(lost));
 }
 
 Director::~Director() {

@@ -23,8 +23,9 @@ public:
     enum class Sound { Device, Silent };
 
     /// Needs no window: only `draw` and `renderer` expect a GL context, which must then outlive the director. The
-    /// writer asks `admit` before each save.
-    Director(const LaunchOptions& options, PixelSize frameSize, Sound sound, FileWriter::Admit admit = {});
+    /// writer asks `admit` before each save, and tells `lost` if it goes, as the director does, with saves unwritten.
+    Director(const LaunchOptions& options, PixelSize frameSize, Sound sound, FileWriter::Admit admit = {},
+             FileWriter::Lost lost = {});
     ~Director();
 
     /// Scales the design size to fill the frame, and crops what overflows at the top or the right.

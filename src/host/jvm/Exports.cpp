@@ -3,7 +3,8 @@
 //     package org.vellum.engine;
 //
 //     public final class Engine {
-//         /** Plays until the game ends and returns its exit status. The caller becomes the main thread. */
+//         /** Plays until the game ends and returns its exit status, 74 if what it last saved is not on disk. The
+//          *  caller becomes the main thread. */
 //         public static native int run(String assetDirectory, String dataDirectory, String language,
 //                                      String appVersion, String dealHost, String timeHost, boolean verbose);
 //         /** Asks the game for an orderly end once its run has been entered; before or after that it does nothing. */
