@@ -46,6 +46,15 @@ void leaveAlone(std::string_view name, std::string_view why) {
         logProblem("%s is not saved until the game ends: %.*s", path.c_str(), static_cast<int>(why.size()), why.data());
 }
 
+void leaveAloneIfBlocked(std::string_view name) {
+    if (engine::draftIsBlocked(pathOf(name)))
+        leaveAlone(name, "a directory that cannot be moved stands in its draft's place");
+}
+
+bool isKept(std::string_view name) {
+    return !fileWriter().leavesAlone(pathOf(name));
+}
+
 std::string getFilePath() {
     return "/data/data/org.vellum.application/tmpfile";
 }

@@ -32,6 +32,11 @@ void setAside(std::string_view name, const StoredFile& file);
 
 /// From now on the file is not written over, until the game ends, for the reason given, which is logged once.
 void leaveAlone(std::string_view name, std::string_view why);
+/// For a load, once the text has been judged and set aside if need be: a file that no write can replace, as its
+/// draft cannot be made, is left alone from the start, so that nothing is spent on what it will never keep.
+void leaveAloneIfBlocked(std::string_view name);
+/// Whether what is written to the file reaches the disk: not while it is left alone, when it lasts only for the run.
+bool isKept(std::string_view name);
 
 /// Where the phone app keeps its scratch file.
 std::string getFilePath();

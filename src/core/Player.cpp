@@ -103,6 +103,10 @@ const PlayerStatInfo& Player::statsFor(GameType type) const {
     return member ? this->*member : duelInfo;
 }
 
+bool Player::isKept() const {
+    return playeroperations::isKept();
+}
+
 int Player::selectedDeck() const {
     const int deck = preferenceInfo.deck;
     return deck >= 1 && deck <= nameutils::deckCount ? deck : PlayerPreferenceInfo::defaultDeck;

@@ -22,6 +22,9 @@ public:
     static void updatePlayerInfo(std::string_view profile);
 
     void save() const;
+    /// Whether the saves reach the disk: not while the file is left alone, as after a read that failed, when what
+    /// changes lasts only as long as the run. Nothing may then be spent that the next run would give again.
+    bool isKept() const;
 
     /// Tournaments count in `tournamentInfo`; their single matches are measured against the duels' statistics.
     PlayerStatInfo& statsFor(GameType type);

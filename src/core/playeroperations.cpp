@@ -198,6 +198,7 @@ std::optional<PlayerRecord> player() {
     auto stored = profileIn(file.text);
     if (!stored)
         FileOperation::setAside(fileName, file);
+    FileOperation::leaveAloneIfBlocked(fileName);
     return stored;
 }
 
@@ -207,6 +208,10 @@ void store(std::string_view text) {
 
 void keepUnsaved(std::string_view why) {
     FileOperation::leaveAlone(fileName, why);
+}
+
+bool isKept() {
+    return FileOperation::isKept(fileName);
 }
 
 } // namespace solitaire::playeroperations

@@ -21,5 +21,7 @@ std::optional<PlayerRecord> player();
 void store(std::string_view text);
 /// The profile is not saved until the game ends, for the reason given.
 void keepUnsaved(std::string_view why);
+/// Whether what is stored reaches the disk: not while the file is left alone.
+bool isKept();
 
 } // namespace solitaire::playeroperations

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "screens/menu/ModeButton.h"
 #include "screens/menu/SpringSwitch.h"
+#include "screens/payOnceRecorded.h"
 #include "services/InternetStatusChecker.h"
 #include "services/ServerHandler.h"
 #include "services/ThirdPartyManager.h"
@@ -110,8 +111,8 @@ void MenuScene::checkDailyReward() {
 void MenuScene::onServerTimeResponse(std::optional<int> minutes) {
     if (!minutes)
         return;
-    if (!DailyStreak::isKept()) {
-        logInfo("no daily reward while its streak cannot be saved");
+    if (!canPayRecorded()) {
+        logInfo("no daily reward while its streak or its chips cannot be saved");
         return;
     }
     const DailyStreak streak = DailyStreak::load();

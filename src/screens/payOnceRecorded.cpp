@@ -17,4 +17,8 @@ void payOnceRecorded(int chips, std::string_view reward) {
     });
 }
 
+bool canPayRecorded() {
+    return userDefaults().isKept() && Player::getInstance().isKept();
+}
+
 } // namespace solitaire

@@ -1,6 +1,8 @@
 #include "table/SavedGame.h"
 
 #include "core/FileOperation.h"
+#include "core/Player.h"
+#include "engine/base/Log.h"
 
 namespace solitaire::savedgame {
 namespace {
@@ -36,6 +38,19 @@ std::optional<SavedGame> load() {
     auto game = parse(file.text);
     if (!game)
         FileOperation::setAside(fileName, file);
+    FileOperation::leaveAloneIfBlocked(fileName);
+    if (!game)
+        return std::nullopt;
+    // A game is won once. Resumed where its clearing cannot be saved, it would be won again at every start; where its
+    // win cannot, it would be won for nothing. It waits on disk as it is for a run that can save both.
+    if (!FileOperation::isKept(fileName)) {
+        logInfo("the saved game is not resumed: once won, it could not be cleared");
+        return std::nullopt;
+    }
+    if (!Player::getInstance().isKept()) {
+        FileOperation::leaveAlone(fileName, "its game is not resumed while the profile cannot be saved");
+        return std::nullopt;
+    }
     return game;
 }
 

@@ -21,7 +21,8 @@ std::string format(const SavedGame& game);
 /// halves. Any input is safe.
 std::optional<SavedGame> parse(std::string_view text);
 
-/// A file that holds anything but a game, or "{}", or cannot be read, is set aside.
+/// A file that holds anything but a game, or "{}", or cannot be read, is set aside. A game is not resumed while its
+/// file or the profile is left alone; it is then left alone itself, and waits for the next run.
 std::optional<SavedGame> load();
 void store(const SavedGame& game);
 void remove();

@@ -320,6 +320,11 @@ void clearDrafts(const std::string& directory) {
     }
 }
 
+bool draftIsBlocked(const std::string& path) {
+    struct stat status {};
+    return lstat((path + draftEnding).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 Files::Files(std::string assetDirectory, std::string dataDirectory)
     : assetDirectory_(withTrailingSlash(std::move(assetDirectory))),
       dataDirectory_(withTrailingSlash(std::move(dataDirectory))) {

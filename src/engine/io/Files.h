@@ -86,6 +86,9 @@ std::optional<std::string> moveToFreeCopy(const std::string& path);
 /// For the start of a run, when no replacement can be under way: removes the drafts that replacements in the directory
 /// left when they were cut short, and sets aside what stands in a draft's place and is no file, which would block it.
 void clearDrafts(const std::string& directory);
+/// Whether a directory stands in the place of the file's draft. Once `clearDrafts` has set aside what it could, one
+/// that is still there cannot be moved, such as a mount point, and every replacement of the file would be blocked.
+bool draftIsBlocked(const std::string& path);
 
 class Files {
 public:

@@ -72,9 +72,9 @@ bool IncentivizedReview::isTimeToAsk() const {
         logInfo("no store page to rate on");
         return false;
     }
-    // A rating noted only for this run would be paid again in the next.
-    if (!userDefaults().isKept()) {
-        logInfo("the rating cannot be noted now");
+    // A rating noted only for this run would be paid again in the next, and one paid only for this run never.
+    if (!canPayRecorded()) {
+        logInfo("the rating or its reward cannot be saved now");
         return false;
     }
     if (userDefaults().getBool(ratedKey)) {

@@ -20,10 +20,6 @@ void DailyStreak::save() const {
     userDefaults().setInt(startKey, start);
 }
 
-bool DailyStreak::isKept() {
-    return userDefaults().isKept();
-}
-
 DailyStreak DailyStreak::afterCollecting() const {
     return {start, saturated(std::int64_t{collected} + 1)};
 }

@@ -23,9 +23,6 @@ struct DailyStreak {
 
     static DailyStreak load();
     void save() const;
-    /// Whether a streak saved now outlasts the run. While it does not, no reward is offered: the next run would offer
-    /// it again.
-    static bool isKept();
 
     constexpr bool hasBegun() const { return start != 0; }
     constexpr int day() const { return std::min(collected, rewardDayCount - 1); }
