@@ -5,6 +5,7 @@
 #include "support/ReadFailures.h"
 #include "ui/ImageTextComponent.h"
 
+#include <atomic>
 #include <climits>
 #include <filesystem>
 
@@ -217,6 +218,71 @@ TEST_F(DailyRewardTest, ALaunchThatCannotReadTheStreakOffersNothingAndTheDayColl
     EXPECT_EQ(rows(), "cT---");
     EXPECT_EQ(collect(), 200U);
     EXPECT_EQ(chips(), 1200U);
+}
+
+TEST_F(DailyRewardTest, ALaunchThatCannotSaveTheProfileOffersNothingAndTheNextPaysTheDay) {
+    namespace fs = std::filesystem;
+    const std::string profile = dataDirectory() + "\\player.json";
+    struct Cause {
+        const char* what;
+        std::function<void()> begin, end;
+    };
+    const Cause causes[] = {
+        {"a read that fails, as on a fault of the disk",
+         [&] { fs::rename(profile, profile + ".whole"), linkToAFileThatFailsToRead(profile); },
+         [&] { fs::remove(profile), fs::rename(profile + ".whole", profile); }},
+        // As the start leaves a directory that it cannot move, such as a mount point.
+        {"a directory in the draft's place", [&] { fs::create_directory(profile + ".tmp"); },
+         [&] { fs::remove(profile + ".tmp"); }},
+    };
+    for (const Cause& cause : causes) {
+        SCOPED_TRACE(cause.what);
+        uninstall();
+        clearLog();
+        setChips(1000);
+        storeStreak(start, 1);
+        stopEngine();
+        cause.begin();
+        visitAt(start + day + 1);
+        EXPECT_EQ(timesLogged("no daily reward while its streak or its chips cannot be saved"), 1);
+        if (find<DailyRewardView>())
+            collect();
+        stopEngine();
+        cause.end();
+
+        visitAt(start + day + 1);
+        EXPECT_EQ(rows(), "cT---");
+        if (find<DailyRewardView>())
+            collect();
+        EXPECT_EQ(chips(), 1200U) << "the second day is paid";
+    }
+}
+
+TEST_F(DailyRewardTest, ARewardWhoseRecordCannotBeSavedIsNotPaidAndIsOfferedAgainOnce) {
+    // The settings take what the launch notes in them and then, as when a directory that cannot be moved comes into
+    // their draft's place, nothing more.
+    std::atomic<bool> settingsBlocked = false;
+    fileReplacer = [&](const std::string& path, std::string_view content) {
+        if (settingsBlocked && path.ends_with("defaults.json"))
+            return Replaced{.outcome = Replaced::Outcome::Blocked, .problem = "File exists"};
+        return replaceFile(path, content);
+    };
+    setChips(1000);
+    storeStreak(start, 1);
+    visitAt(start + day + 1);
+    ASSERT_EQ(rows(), "cT---");
+    settingsBlocked = true;
+    EXPECT_EQ(collect(), 0U);
+    EXPECT_EQ(timesLogged("the daily reward of 200 is not paid: its record could not be saved"), 1);
+
+    stopEngine();
+    fileReplacer = {};
+    for (int launches = 0; launches < 2; ++launches) {
+        visitAt(start + day + 1);
+        if (find<DailyRewardView>())
+            collect();
+    }
+    EXPECT_EQ(chips(), 1200U) << "the day is paid once";
 }
 
 TEST_F(DailyRewardTest, AKillAtAnyWriteOfACollectionPaysTheRewardAtMostOnce) {
