@@ -4,7 +4,10 @@
 #include "engine/io/UserDefaults.h"
 #include "screens/review/RateView.h"
 #include "support/DiskMoments.h"
+#include "support/ReadFailures.h"
 #include "support/bundleFile.h"
+
+#include <filesystem>
 
 namespace solitaire {
 namespace {
@@ -106,6 +109,37 @@ TEST_F(IncentivizedReviewTest, AKillAtAnyWriteOfARatingPaysTheRewardAtMostOnce) 
         if (winsUntilPrompt() > 0)
             rate();
         EXPECT_LE(chips(), balance) << "at the moment with " << moment.at("defaults.json").value_or("no defaults");
+    }
+}
+
+TEST_F(IncentivizedReviewTest, NoPromptWhileTheRatingOrItsRewardCannotBeSavedAndTheNextLaunchAsks) {
+    namespace fs = std::filesystem;
+    configure(R"({"android": {"LaunchLimit": 1, "UserEventLimit": 1, "LaunchForReminding": 1, "Reward": 70,
+                              "Url": "https://store.test/solitaire"}})");
+    for (const std::string name : {"defaults.json", "\\player.json"}) {
+        SCOPED_TRACE(name);
+        const std::string file = dataDirectory() + name;
+        uninstall();
+        openMenu();
+        setChips(400);
+        stopEngine();
+        // For one launch the file cannot be read, as on a fault of the disk.
+        fs::rename(file, file + ".whole");
+        linkToAFileThatFailsToRead(file);
+        clearLog();
+        openMenu();
+        EXPECT_EQ(winsUntilPrompt(), 0);
+        EXPECT_EQ(timesLogged("the rating or its reward cannot be saved now"), 5);
+        if (find<RateView>())
+            rate();
+        stopEngine();
+        fs::remove(file);
+        fs::rename(file + ".whole", file);
+
+        openMenu();
+        if (winsUntilPrompt() > 0)
+            rate();
+        EXPECT_EQ(chips(), 470U) << "the rating is paid";
     }
 }
 
