@@ -51,6 +51,29 @@ TEST_F(PlayerFileTest, ANewPlayerInheritsWhatEarlierVersionsKeptAndIsNotWrittenY
     EXPECT_EQ(stored(), "");
 }
 
+TEST_F(PlayerFileTest, ANewPlayerIsNotSavedWhileTheSettingsItInheritsFromCannotBeRead) {
+    namespace fs = std::filesystem;
+    for (const char* key : {"skin2", "deck4", "bg11"})
+        userDefaults().setBool(key, true);
+    const std::string settings = dataDirectory() + "defaults.json";
+    stopEngine();
+    fs::rename(settings, settings + ".whole");
+    linkToAFileThatFailsToRead(settings);
+    restartEngine();
+    Player::getInstance().chipChanged(100);
+    fileWriter().flush();
+    EXPECT_FALSE(fs::exists(dataDirectory() + "\\player.json"));
+
+    stopEngine();
+    fs::remove(settings);
+    fs::rename(settings + ".whole", settings);
+    restartEngine();
+    const PlayerItemInfo& owned = Player::getInstance().playerItemInfo;
+    EXPECT_THAT(owned.skins, ElementsAre(0, 1, 2));
+    EXPECT_THAT(owned.decks, ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(owned.backgrounds, testing::Contains(11));
+}
+
 TEST_F(PlayerFileTest, EveryFieldIsReadAndWrittenUnderItsKey) {
     const auto stats = [](const std::string& key, char tens) {
         std::string text = R"(
