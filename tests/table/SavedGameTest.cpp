@@ -1,6 +1,8 @@
 #include "table/SavedGame.h"
 
 #include "engine/io/FileWriter.h"
+#include "support/ReadFailures.h"
+#include "support/StoredFiles.h"
 #include "table/TableFixture.h"
 
 #include <filesystem>
@@ -99,6 +101,63 @@ TEST_F(SavedGameTest, AGameIsPaidOnceAsItEndsHoweverTheAppEndsAfterIt) {
                 EXPECT_EQ(player().statsFor(c.type).matchWon, c.wins);
             }
         }
+    }
+}
+
+TEST_F(SavedGameTest, NoGameIsResumedWhileItsWinOrItsClearingCannotBeSavedAndItIsWonOnceAfter) {
+    namespace fs = std::filesystem;
+    const std::string profile = dataDirectory() + "\\player.json";
+    const std::string save = dataDirectory() + "\\savedGame.json";
+    // A directory in the saved game's draft's place cannot be moved, as a mount point cannot.
+    fileReplacer = [save](const std::string& path, std::string_view content) {
+        if (path == save && fs::is_directory(save + ".tmp"))
+            return Replaced{.outcome = Replaced::Outcome::Blocked, .problem = "File exists"};
+        return replaceFile(path, content);
+    };
+    struct Cause {
+        const char* what;
+        std::function<void()> begin, end;
+    };
+    const Cause causes[] = {
+        {"a read of the profile that fails, as on a fault of the disk",
+         [&] { fs::rename(profile, profile + ".whole"), linkToAFileThatFailsToRead(profile); },
+         [&] { fs::remove(profile), fs::rename(profile + ".whole", profile); }},
+        {"a directory in the saved game's draft's place", [&] { fs::create_directory(save + ".tmp"); },
+         [&] { fs::remove(save + ".tmp"); }},
+    };
+    // The player finishes whatever game comes back, and leaves.
+    const auto launchAndWin = [&] {
+        launch();
+        if (state() == GAME_STATE::GS_SAVED_GAME) {
+            tapSprite("bttn_auto_complete.png");
+            advance(0.5f);
+            tap(emptyFelt);
+        }
+        enterBackground();
+        stopEngine();
+    };
+    for (const Cause& cause : causes) {
+        SCOPED_TRACE(cause.what);
+        uninstall();
+        launchToMenu();
+        setChips(400);
+        openTable();
+        play.playUntilAutoComplete();
+        enterBackground();
+        stopEngine();
+        const auto game = stored::readRaw(save);
+
+        cause.begin();
+        for (int launches = 0; launches < 2; ++launches) {
+            launchAndWin();
+            EXPECT_TRUE(stored::readRaw(save) == game) << "the game waits on disk as it is";
+        }
+        cause.end();
+        for (int launches = 0; launches < 2; ++launches)
+            launchAndWin();
+        launch();
+        EXPECT_EQ(chips(), 400U + 85) << "the game is won once";
+        EXPECT_EQ(player().singleInfo.matchWon, 1U);
     }
 }
 
