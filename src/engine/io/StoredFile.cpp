@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+/// A read that failed may pass at once when tried again, as when the process was short of descriptors for a moment.
+constexpr int readTries = 3;
+
 bool isDamage(const StoredFile& file) {
     using enum StoredFile::Source;
     return file.source == Unreadable || (file.source == Disk && !file.text.empty());
@@ -46,6 +49,8 @@ StoredFile readStored(const std::string& path, FileWriter& writer) {
     if (auto text = writer.pending(path))
         return {.source = Waiting, .text = std::move(*text)};
     DiskRead disk = readFromDisk(path);
+    for (int tries = 1; tries < readTries && disk.obstacle == DiskRead::Obstacle::Failure; ++tries)
+        disk = readFromDisk(path);
     if (disk.content)
         return {.source = Disk, .text = std::move(*disk.content), .identity = disk.identity};
     if (disk.isMissing())

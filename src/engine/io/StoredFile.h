@@ -32,7 +32,8 @@ struct StoredFile {
 };
 
 /// For a load that may find the file damaged: the text that waits to be written, if any, or else the file on disk. A
-/// read that failed is logged, and the writer leaves the file alone from then on.
+/// read that fails is tried again a few times at once; one that still fails is logged, and the writer leaves the file
+/// alone from then on.
 StoredFile readStored(const std::string& path, FileWriter& writer);
 
 /// For a file whose text, as a load found it, is of no use: moves it out of the way of the next write, with
