@@ -1,7 +1,7 @@
 // Damaged files against the real program, in a real window, with a real mouse: a profile cut in half, and a saved
 // game whose two halves disagree on the mode; a profile that the game may not read, and a pipe in place of the saved
-// game, beside a copy kept from an earlier run. A twin of the game runs inside the test, says where to click and makes
-// the saved game.
+// game, beside a copy kept from an earlier run; a profile whose reads fail, twice or always. A twin of the game runs
+// inside the test, says where to click and makes the saved game.
 
 #include "core/FileOperation.h"
 #include "core/playeroperations.h"
@@ -11,13 +11,16 @@
 #include "support/GameHarness.h"
 
 #include "engine/io/FileWriter.h"
+#include "engine/io/UserDefaults.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <csignal>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 namespace solitaire {
 namespace {
@@ -134,6 +137,63 @@ TEST_F(UnreadableFilesTest, AProfileThatTheGameMayNotReadIsKeptWholeAndAPipeInPl
     ASSERT_TRUE(started);
     EXPECT_EQ(started->generalInfo, PlayerGeneralInfo{});
     EXPECT_EQ(started->singleInfo.matchPlayed, 1u);
+}
+
+TEST_F(UnreadableFilesTest, AProfileThatCannotBeReadCostsNoDailyRewardAndOneThatFailsTwiceIsReadAtTheThird) {
+    namespace fs = std::filesystem;
+    if (Process({"strace", "-qq", "-o", "/dev/null", "true"}).waitForExit() != 0)
+        GTEST_SKIP() << "strace cannot trace a program here";
+    // Where the twin has the collect button of a second day, which is where the program has it too.
+    constexpr int firstDay = 1000;
+    constexpr int day = 1440;
+    userDefaults().setInt("FirstDayRewardTime", firstDay);
+    userDefaults().setInt("ConsecutiveDayCount", 1);
+    launchToMenu();
+    ASSERT_TRUE(fakeHost.answer(FakeHost::timeServer, {200, std::to_string(firstDay + day + 10)}));
+    step();
+    const Vec2 collect = findSprite("btn_action.png")->worldBox().center();
+
+    struct Case {
+        const char* failedOpens;
+        bool read;
+    };
+    for (const Case& c : {Case{"1..2", true}, Case{"1+", false}}) {
+        SCOPED_TRACE(c.failedOpens);
+        fs::remove_all(directory);
+        fs::create_directory(directory);
+        PlayerRecord thousand = PlayerRecord::fresh();
+        thousand.generalInfo.chip = 1000;
+        rwfile::writeFileEncrypt(path("player.json"), playeroperations::createJsonObject(thousand));
+        // The second day is due on the clock that the program reads.
+        const auto minutes = std::chrono::floor<std::chrono::minutes>(std::chrono::system_clock::now());
+        std::ofstream(directory + "defaults.json")
+            << R"({"ConsecutiveDayCount": 1, "FirstDayRewardTime": )"
+            << minutes.time_since_epoch().count() - day - 10 << "}";
+
+        const VirtualDisplay display(size);
+        Process game(onItsOwn({display.variable(), "strace", "-f", "-qq", "-o", "/dev/null", "-P", path("player.json"),
+                               "-e", "trace=openat", "-e",
+                               std::string("inject=openat:error=EIO:when=") + c.failedOpens, PROGRAM, "--verbose",
+                               "--size", size, "--data-dir", directory}));
+        if (c.read) {
+            ASSERT_TRUE(game.waitForOutput("consecutive came 1")) << game.output();
+            display.click(static_cast<int>(std::lround(collect.x)),
+                          frameSize.height - static_cast<int>(std::lround(collect.y)));
+            EXPECT_TRUE(game.waitForOutput("notification 2 in")) << game.output();
+        } else {
+            EXPECT_TRUE(game.waitForOutput("no daily reward while its streak or its chips cannot be saved"))
+                << game.output();
+        }
+        // Paid, if at all, once the streak has landed, which an orderly end waits for.
+        display.closeWindow("Solitaire");
+        EXPECT_EQ(game.waitForExit(), 0) << game.output();
+
+        const auto profile = playeroperations::parse(rwfile::readFileEncrypt(path("player.json")));
+        ASSERT_TRUE(profile);
+        EXPECT_EQ(profile->generalInfo.chip, c.read ? 1200U : 1000U);
+        const std::string streak = rwfile::readFile(directory + "defaults.json");
+        EXPECT_THAT(streak, HasSubstr(c.read ? R"("ConsecutiveDayCount": 2)" : R"("ConsecutiveDayCount": 1)"));
+    }
 }
 
 TEST_F(UnreadableFilesTest, AreKeptAsideAlsoWhereTheFileSystemCannotRenameWithoutReplacing) {
