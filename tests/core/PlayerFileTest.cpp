@@ -57,16 +57,14 @@ TEST_F(PlayerFileTest, ANewPlayerIsNotSavedWhileTheSettingsItInheritsFromCannotB
         userDefaults().setBool(key, true);
     const std::string settings = dataDirectory() + "defaults.json";
     stopEngine();
-    fs::rename(settings, settings + ".whole");
-    linkToAFileThatFailsToRead(settings);
+    readsFail(settings);
     restartEngine();
     Player::getInstance().chipChanged(100);
     fileWriter().flush();
     EXPECT_FALSE(fs::exists(dataDirectory() + "\\player.json"));
 
     stopEngine();
-    fs::remove(settings);
-    fs::rename(settings + ".whole", settings);
+    readsPassAgain(settings);
     restartEngine();
     const PlayerItemInfo& owned = Player::getInstance().playerItemInfo;
     EXPECT_THAT(owned.skins, ElementsAre(0, 1, 2));

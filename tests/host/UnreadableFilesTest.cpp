@@ -16,9 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -166,15 +166,13 @@ TEST_F(UnreadableFilesTest, AProfileThatCannotBeReadCostsNoDailyRewardAndOneThat
         rwfile::writeFileEncrypt(path("player.json"), playeroperations::createJsonObject(thousand));
         // The second day is due on the clock that the program reads.
         const auto minutes = std::chrono::floor<std::chrono::minutes>(std::chrono::system_clock::now());
-        std::ofstream(directory + "defaults.json")
-            << R"({"ConsecutiveDayCount": 1, "FirstDayRewardTime": )"
-            << minutes.time_since_epoch().count() - day - 10 << "}";
+        std::ofstream(directory + "defaults.json") << R"({"ConsecutiveDayCount": 1, "FirstDayRewardTime": )"
+                                                   << minutes.time_since_epoch().count() - day - 10 << "}";
 
         const VirtualDisplay display(size);
         Process game(onItsOwn({display.variable(), "strace", "-f", "-qq", "-o", "/dev/null", "-P", path("player.json"),
-                               "-e", "trace=openat", "-e",
-                               std::string("inject=openat:error=EIO:when=") + c.failedOpens, PROGRAM, "--verbose",
-                               "--size", size, "--data-dir", directory}));
+                               "-e", "trace=openat", "-e", std::string("inject=openat:error=EIO:when=") + c.failedOpens,
+                               PROGRAM, "--verbose", "--size", size, "--data-dir", directory}));
         if (c.read) {
             ASSERT_TRUE(game.waitForOutput("consecutive came 1")) << game.output();
             display.click(static_cast<int>(std::lround(collect.x)),

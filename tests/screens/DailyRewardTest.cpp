@@ -228,9 +228,7 @@ TEST_F(DailyRewardTest, ALaunchThatCannotSaveTheProfileOffersNothingAndTheNextPa
         std::function<void()> begin, end;
     };
     const Cause causes[] = {
-        {"a read that fails, as on a fault of the disk",
-         [&] { fs::rename(profile, profile + ".whole"), linkToAFileThatFailsToRead(profile); },
-         [&] { fs::remove(profile), fs::rename(profile + ".whole", profile); }},
+        {"a read that fails, as on a fault of the disk", [&] { readsFail(profile); }, [&] { readsPassAgain(profile); }},
         // As the start leaves a directory that it cannot move, such as a mount point.
         {"a directory in the draft's place", [&] { fs::create_directory(profile + ".tmp"); },
          [&] { fs::remove(profile + ".tmp"); }},

@@ -7,8 +7,6 @@
 #include "support/ReadFailures.h"
 #include "support/bundleFile.h"
 
-#include <filesystem>
-
 namespace solitaire {
 namespace {
 
@@ -113,7 +111,6 @@ TEST_F(IncentivizedReviewTest, AKillAtAnyWriteOfARatingPaysTheRewardAtMostOnce) 
 }
 
 TEST_F(IncentivizedReviewTest, NoPromptWhileTheRatingOrItsRewardCannotBeSavedAndTheNextLaunchAsks) {
-    namespace fs = std::filesystem;
     configure(R"({"android": {"LaunchLimit": 1, "UserEventLimit": 1, "LaunchForReminding": 1, "Reward": 70,
                               "Url": "https://store.test/solitaire"}})");
     for (const std::string name : {"defaults.json", "\\player.json"}) {
@@ -124,8 +121,7 @@ TEST_F(IncentivizedReviewTest, NoPromptWhileTheRatingOrItsRewardCannotBeSavedAnd
         setChips(400);
         stopEngine();
         // For one launch the file cannot be read, as on a fault of the disk.
-        fs::rename(file, file + ".whole");
-        linkToAFileThatFailsToRead(file);
+        readsFail(file);
         clearLog();
         openMenu();
         EXPECT_EQ(winsUntilPrompt(), 0);
@@ -133,8 +129,7 @@ TEST_F(IncentivizedReviewTest, NoPromptWhileTheRatingOrItsRewardCannotBeSavedAnd
         if (find<RateView>())
             rate();
         stopEngine();
-        fs::remove(file);
-        fs::rename(file + ".whole", file);
+        readsPassAgain(file);
 
         openMenu();
         if (winsUntilPrompt() > 0)

@@ -42,4 +42,16 @@ inline void linkToAFileThatFailsToRead(const std::string& path) {
     std::filesystem::create_symlink("/proc/self/mem", path);
 }
 
+/// Puts the file, which is there and whole, beside it, and a link to one whose reads fail in its place, until
+/// `readsPassAgain` puts it back.
+inline void readsFail(const std::string& path) {
+    std::filesystem::rename(path, path + ".whole");
+    linkToAFileThatFailsToRead(path);
+}
+
+inline void readsPassAgain(const std::string& path) {
+    std::filesystem::remove(path);
+    std::filesystem::rename(path + ".whole", path);
+}
+
 } // namespace solitaire

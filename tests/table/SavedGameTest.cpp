@@ -119,9 +119,8 @@ TEST_F(SavedGameTest, NoGameIsResumedWhileItsWinOrItsClearingCannotBeSavedAndItI
         std::function<void()> begin, end;
     };
     const Cause causes[] = {
-        {"a read of the profile that fails, as on a fault of the disk",
-         [&] { fs::rename(profile, profile + ".whole"), linkToAFileThatFailsToRead(profile); },
-         [&] { fs::remove(profile), fs::rename(profile + ".whole", profile); }},
+        {"a read of the profile that fails, as on a fault of the disk", [&] { readsFail(profile); },
+         [&] { readsPassAgain(profile); }},
         {"a directory in the saved game's draft's place", [&] { fs::create_directory(save + ".tmp"); },
          [&] { fs::remove(save + ".tmp"); }},
     };
