@@ -58,7 +58,7 @@ public:
     bool isOpen() const { return open_; }
 
     /// A file that reads whole but does not decode is damaged: it is logged once and not read again. One whose read
-    /// failed, which may pass, is tried again the next time it is asked for.
+    /// failed, which may pass, is tried again the next time it is asked for, and logged again only once it has read.
     Mix_Chunk* load(const std::string& path) {
         if (const auto loaded = effects_.find(path); loaded != effects_.end())
             return loaded->second.get();
@@ -66,9 +66,11 @@ public:
             return nullptr;
         const DiskRead read = readFromDisk(path);
         if (!read.content) {
-            logMissing("sound", path, read.problem);
+            if (unread_.insert(path).second)
+                logMissing("sound", path, read.problem);
             return nullptr;
         }
+        unread_.erase(path);
         const std::string& bytes = *read.content;
         Effect effect(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                       Mix_FreeChunk);
@@ -100,15 +102,10 @@ private:
     bool open_;
     std::map<std::string, Effect> effects_;
     std::set<std::string> damaged_;
+    /// Those whose last read failed, and that have been logged for it.
+    std::set<std::string> unread_;
     std::array<EffectId, voiceCount> voices_{};
 };
-
-std::optional<std::string> findEffect(const std::string& file) {
-    auto path = files().find(file);
-    if (!path)
-        logMissing("sound", file);
-    return path;
-}
 
 } // namespace
 
@@ -172,15 +169,25 @@ Audio::Audio(bool useDevice) {
 
 Audio::~Audio() = default;
 
+std::optional<std::string> Audio::find(const std::string& file) {
+    auto path = files().find(file);
+    // A file that is not there is logged when it goes, not at every play: again only once it has been found since.
+    if (path)
+        missing_.erase(file);
+    else if (missing_.insert(file).second)
+        logMissing("sound", file);
+    return path;
+}
+
 void Audio::preloadEffect(const std::string& file) {
-    if (const auto path = findEffect(file); path && mixer_)
+    if (const auto path = find(file); path && mixer_)
         mixer_->post([path](Speaker& speaker) { speaker.load(*path); });
 }
 
 EffectId Audio::playEffect(const std::string& file) {
     logInfo("play effect %s", file.c_str());
     const EffectId id = ++lastId_;
-    if (const auto path = findEffect(file); path && mixer_)
+    if (const auto path = find(file); path && mixer_)
         mixer_->post([path, id](Speaker& speaker) { speaker.play(*path, id); });
     return id;
 }

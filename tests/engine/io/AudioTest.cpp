@@ -118,11 +118,32 @@ TEST_F(AudioTest, AnEffectWhoseReadFailedIsTriedAgainWhenNextPlayed) {
     // The disk's own words say why.
     ASSERT_TRUE(waitUntil([&] { return timesLogged(copy + " (Input/output error)") == 1; }));
     EXPECT_FALSE(heardSomething());
+    // Played while it still fails, it is read again, and not logged again.
+    speakers.playEffect(copy);
+    speakers.playEffect(copy);
 
     replaceFile(copy, readWholeFile(*files().find(effect)).value());
     speakers.playEffect(copy);
     EXPECT_TRUE(waitUntil([&] { return heardSomething(); }));
     EXPECT_EQ(timesLogged("missing or damaged sound"), 1);
+}
+
+TEST_F(AudioTest, AMissingEffectIsLoggedOnceUntilItHasBeenFoundAgain) {
+    missingAssetsFail = false;
+    const std::string gone = dataDirectory() + "gone.mp3";
+    const std::string line = "missing or damaged sound: " + gone;
+    Audio speakers(false);
+    speakers.preloadEffect(gone);
+    for (int play = 0; play < 3; ++play)
+        speakers.playEffect(gone);
+    EXPECT_EQ(timesLogged(line), 1);
+
+    replaceFile(gone, readWholeFile(*files().find(effect)).value());
+    speakers.playEffect(gone);
+    removeFile(gone);
+    for (int play = 0; play < 3; ++play)
+        speakers.playEffect(gone);
+    EXPECT_EQ(timesLogged(line), 2) << "once more for going again";
 }
 
 TEST_F(AudioTest, ADamagedEffectIsLoggedOnceAndNotReadAgain) {
