@@ -22,11 +22,15 @@ void withdrawSeasonalDeck() {
     // Done again in every run where it could not be noted, it would take the deck also from whoever has bought it.
     if (userDefaults().getBool(doneKey) || !userDefaults().isKept())
         return;
-    Player& player = Player::getInstance();
-    if (player.preferenceInfo.deck == seasonalDeck) {
-        player.preferenceInfo.deck = 1;
-        player.save();
-        std::erase(player.playerItemInfo.decks, seasonalDeck);
+    // Only settings that were read, or that were never there, show that it has never been done. Others may have
+    // noted it, and the deck would be taken from a player who has bought it since: it is noted again, and not done.
+    if (!userDefaults().mayHaveLost(doneKey)) {
+        Player& player = Player::getInstance();
+        if (player.preferenceInfo.deck == seasonalDeck) {
+            player.preferenceInfo.deck = 1;
+            player.save();
+            std::erase(player.playerItemInfo.decks, seasonalDeck);
+        }
     }
     userDefaults().setBool(doneKey, true);
 }

@@ -3,6 +3,7 @@
 #include "core/rwfile.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileWriter.h"
+#include "engine/io/Json.h"
 
 namespace solitaire::FileOperation {
 namespace {
@@ -39,6 +40,11 @@ StoredFile readStored(std::string_view name, bool scrambled) {
 void setAside(std::string_view name, const StoredFile& file) {
     if (file.text != nothingStored)
         engine::setAside(pathOf(name), file, fileWriter());
+}
+
+void keepWhatASaveWouldLose(std::string_view name, const StoredFile& file, std::string_view rewrite) {
+    const engine::JsonDocument stored(file.text);
+    engine::keepWhatASaveWouldLose(pathOf(name), file, stored.root(), rewrite, fileWriter());
 }
 
 void leaveAlone(std::string_view name, std::string_view why) {

@@ -30,6 +30,11 @@ StoredFile readStored(std::string_view name, bool scrambled);
 /// `nothingStored` is no damage, and stays.
 void setAside(std::string_view name, const StoredFile& file);
 
+/// For a file whose text, as a load found it, is of use: where `rewrite`, what the game would write in its place, does
+/// not give back all that it holds, keeps its bytes beside it before anything replaces them, as
+/// `engine::keepWhatASaveWouldLose` does, under the names of `setAside`.
+void keepWhatASaveWouldLose(std::string_view name, const StoredFile& file, std::string_view rewrite);
+
 /// From now on the file is not written over, until the game ends, for the reason given, which is logged once.
 void leaveAlone(std::string_view name, std::string_view why);
 /// For a load, once the text has been judged and set aside if need be: a file that no write can replace, as its

@@ -196,7 +196,9 @@ std::optional<PlayerRecord> profileIn(std::string_view text) {
 std::optional<PlayerRecord> player() {
     const auto file = FileOperation::readStored(fileName, scrambled);
     auto stored = profileIn(file.text);
-    if (!stored)
+    if (stored)
+        FileOperation::keepWhatASaveWouldLose(fileName, file, createJsonObject(*stored));
+    else
         FileOperation::setAside(fileName, file);
     FileOperation::leaveAloneIfBlocked(fileName);
     return stored;

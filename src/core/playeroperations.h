@@ -16,7 +16,8 @@ std::optional<PlayerRecord> parse(std::string_view text);
 /// The profile that a stored text holds, if any: a text of 100 bytes or fewer holds none.
 std::optional<PlayerRecord> profileIn(std::string_view text);
 
-/// The stored profile, if the file holds one. A file that holds something else, or cannot be read, is set aside.
+/// The stored profile, if the file holds one. A file that holds something else, or cannot be read, is set aside; one
+/// that holds what the profile's next save would not give back, such as a count that is a text, is kept beside it.
 std::optional<PlayerRecord> player();
 void store(std::string_view text);
 /// The profile is not saved until the game ends, for the reason given.

@@ -10,7 +10,12 @@
 #include "engine/scene/TextField.h"
 #include "support/GameHarness.h"
 #include "support/HintPlay.h"
+#include "support/ReadFailures.h"
 #include "table/TableGeometry.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
 
 namespace solitaire {
 namespace {
@@ -151,6 +156,31 @@ TEST_F(LaunchTest, TheSeasonalDeckIsWithdrawnOnlyOnce) {
     playWithDeck5();
     launch();
     EXPECT_EQ(player().selectedDeck(), 5);
+}
+
+TEST_F(LaunchTest, SettingsThatWereThereButCouldNotBeUsedTakeNoDeckThatTheyMayHaveSeenBought) {
+    const std::string settings = dataDirectory() + "defaults.json";
+    const std::pair<const char*, std::function<void()>> unusable[] = {
+        {"damaged", [&] { replaceFile(settings, R"({"HalloweenRemoved": tr)"); }},
+        {"a directory", [&] { std::filesystem::create_directory(settings); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0); }},
+        {"not a bool", [&] { replaceFile(settings, R"({"HalloweenRemoved": "true"})"); }},
+        {"a read that fails", [&] { linkToAFileThatFailsToRead(settings); }},
+    };
+    for (const auto& [kind, make] : unusable) {
+        SCOPED_TRACE(kind);
+        uninstall();
+        player().playerItemInfo.decks = {4, 5};
+        player().preferenceInfo.deck = 5;
+        player().save();
+        fileWriter().flush();
+        make();
+        for (int run = 0; run < 2; ++run) {
+            launch();
+            EXPECT_EQ(player().selectedDeck(), 5) << "run " << run;
+            EXPECT_THAT(player().playerItemInfo.decks, ElementsAre(4, 5)) << "run " << run;
+        }
+    }
 }
 
 TEST_F(LaunchTest, ClearingTheLegacyKeysGivesANewPlayerTheDefaults) {

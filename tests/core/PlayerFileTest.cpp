@@ -272,6 +272,52 @@ TEST_F(PlayerFileTest, AMemberOfTheWrongTypeCostsNothingButItself) {
     EXPECT_EQ(launchWith(padded(R"({"generalInfo": 1, "playerItemInfo": [], "duelInfo": {"matchWon": 3}})")), expected);
 }
 
+TEST_F(PlayerFileTest, AProfileThatItsSaveWouldNotGiveBackIsKeptBesideItBeforeTheFirstSaveReplacesIt) {
+    const std::string file = dataDirectory() + "\\player.json";
+    const std::string copy = file + ".unreadable";
+    struct Case {
+        std::string members;
+        const char* member;
+    };
+    const Case cases[] = {
+        {R"("generalInfo": {"chip": 2500.5, "name": "Keeper"})", "generalInfo/chip"},
+        {R"("generalInfo": {"chip": -1000})", "generalInfo/chip"},
+        {R"("generalInfo": {"chip": "abc"})", "generalInfo/chip"},
+        // Read as the count it says, but the game writes a number.
+        {R"("generalInfo": {"chip": "2500"})", "generalInfo/chip"},
+        {R"("generalInfo": {"chip": 2500}, "singleInfo": {"matchWon": 4294967296})", "singleInfo/matchWon"},
+        {R"("generalInfo": {"chip": 2500}, "duelInfo": [3])", "duelInfo"},
+        {R"("generalInfo": {"chip": 2500}, "playerItemInfo": {"decks": [1, "4"]})", "playerItemInfo/decks"},
+        {R"("generalInfo": {"chip": 2500}, "preferenceInfo": {"sound": 1})", "preferenceInfo/sound"},
+        {R"("generalInfo": {"chip": 2500}, "preferenceInfo": {"deck": 4294967295})", "preferenceInfo/deck"},
+    };
+    for (const auto& [members, member] : cases) {
+        const std::string text = padded("{" + members + "}");
+        SCOPED_TRACE(text);
+        clearLog();
+        const auto read = launchWith(text);
+        EXPECT_EQ(stored(), text) << "it stays in its place until a save replaces it";
+        EXPECT_EQ(rwfile::readFileEncrypt(copy), text);
+        EXPECT_EQ(timesLogged(file + " holds \"" + member +
+                              "\" in a form that the game does not write; it is kept as " + copy),
+                  1);
+
+        Player::getInstance().chipChanged(100);
+        fileWriter().flush();
+        EXPECT_EQ(playeroperations::parse(stored())->generalInfo.chip, read.generalInfo.chip + 100);
+        EXPECT_EQ(rwfile::readFileEncrypt(copy), text);
+        std::filesystem::remove(copy);
+    }
+
+    clearLog();
+    PlayerRecord rich = PlayerRecord::fresh();
+    rich.generalInfo = {UINT64_MAX, "Keeper", "avatar_3.png"};
+    launchWith(playeroperations::createJsonObject(rich));
+    launchWith(padded(profileWithChips(7)));
+    EXPECT_FALSE(std::filesystem::exists(copy)) << "what the game writes, or an older file without some, is no damage";
+    EXPECT_EQ(timesLogged("in a form that"), 0);
+}
+
 TEST_F(PlayerFileTest, ADeckThatDoesNotExistIsShownAsDeckTwo) {
     Player& player = Player::getInstance();
     for (const auto& [deck, shown] : {std::pair{-1, 2}, {0, 2}, {1, 1}, {5, 5}, {6, 2}}) {

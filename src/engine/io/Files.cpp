@@ -227,6 +227,22 @@ Replaced writeThenRename(const std::string& draftPath, const std::string& path, 
     return {};
 }
 
+/// For a file system that knows no second names: a copy of the bytes, made only where nothing has the name.
+bool copyBytes(const std::string& path, const std::string& copy) {
+    const auto content = readWholeFile(path);
+    if (!content)
+        return false;
+    OpenFile file(copy, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.isOpen())
+        return false;
+    if (file.writeAll(*content) && file.sync())
+        return true;
+    const int error = errno;
+    unlink(copy.c_str());
+    errno = error;
+    return false;
+}
+
 } // namespace
 
 DiskRead readFromDisk(const std::string& path) {
@@ -282,6 +298,23 @@ std::optional<std::string> moveToFreeCopy(const std::string& path) {
         }
         if (errno != EEXIST)
             return std::nullopt;
+    }
+}
+
+std::optional<std::string> keepFreeCopy(const std::string& path) {
+    const auto original = fileIdentity(path);
+    for (int number = 1;; ++number) {
+        std::string copy = copyPath(path, number);
+        if (link(path.c_str(), copy.c_str()) == 0)
+            return copy;
+        const bool noSecondNames = errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK;
+        if (noSecondNames && copyBytes(path, copy))
+            return copy;
+        if (errno != EEXIST)
+            return std::nullopt;
+        const auto there = fileIdentity(copy);
+        if (original && there && there->device == original->device && there->inode == original->inode)
+            return copy;
     }
 }
 

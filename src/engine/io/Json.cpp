@@ -65,6 +65,19 @@ std::vector<std::pair<std::string, Json>> Json::members() const {
     return members;
 }
 
+std::optional<std::string> Json::firstMemberChangedIn(Json other) const {
+    for (const auto& [key, value] : members()) {
+        const Json there = other[key];
+        if (value.isObject() && there.isObject()) {
+            if (auto inside = value.firstMemberChangedIn(there))
+                return key + "/" + *inside;
+        } else if (!there.exists() || *value.value_ != *there.value_) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<bool> Json::asBool() const {
     return value_ && value_->IsBool() ? std::optional(value_->GetBool()) : std::nullopt;
 }

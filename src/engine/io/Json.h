@@ -27,6 +27,10 @@ public:
     Json operator[](std::string_view key) const;
     std::vector<Json> elements() const;
     std::vector<std::pair<std::string, Json>> members() const;
+    /// The first member, at any depth, that `other` lacks or holds otherwise, as its path of keys such as
+    /// "generalInfo/chip"; nothing if `other` holds every member as it stands here. Objects are walked whatever the
+    /// order of their members; any other value is compared whole, with its type.
+    std::optional<std::string> firstMemberChangedIn(Json other) const;
 
     std::optional<bool> asBool() const;
     std::optional<int> asInt() const;

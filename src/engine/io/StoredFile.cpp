@@ -88,4 +88,27 @@ void setAside(const std::string& path, const StoredFile& file, FileWriter& write
     }
 }
 
+void keepWhatASaveWouldLose(const std::string& path, const StoredFile& file, Json stored, std::string_view rewrite,
+                            FileWriter& writer) {
+    if (file.source != StoredFile::Source::Disk)
+        return;
+    const JsonDocument rewritten(rewrite);
+    const auto member = stored.firstMemberChangedIn(rewritten.root());
+    // What has been replaced since it was read is no longer what a save would lose.
+    if (!member || fileIdentity(path) != file.identity)
+        return;
+    const auto copy = keepFreeCopy(path);
+    if (copy) {
+        logProblem("%s holds \"%s\" in a form that the game does not write; it is kept as %s before anything is saved "
+                   "over it",
+                   path.c_str(), member->c_str(), copy->c_str());
+        return;
+    }
+    const std::string why = std::generic_category().message(errno);
+    if (writer.leaveAlone(path))
+        logProblem("%s holds \"%s\" in a form that the game does not write, and cannot be kept aside: %s; the game "
+                   "writes nothing over it until it ends",
+                   path.c_str(), member->c_str(), why.c_str());
+}
+
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/io/FileWriter.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 
 #include <optional>
 #include <string>
@@ -42,5 +43,13 @@ StoredFile readStored(const std::string& path, FileWriter& writer);
 /// file cannot be moved, the writer leaves it alone. A few renames, quick enough for any moment: call it as soon as
 /// the text has been judged.
 void setAside(const std::string& path, const StoredFile& file, FileWriter& writer);
+
+/// For a file from the disk whose text a load could use, `stored` as parsed: where `rewrite`, what the game would write
+/// in its place, does not hold every member of it as it stands (a member of a type that the game never writes, which
+/// the load made do without, or one that the game does not know), keeps the file's bytes with `keepFreeCopy` before
+/// any save can replace them, and logs the first such member. The file stays where it is, and is read as before. Where
+/// no copy can be kept, the writer leaves the file alone. A missing member is none of this: older files lack some.
+void keepWhatASaveWouldLose(const std::string& path, const StoredFile& file, Json stored, std::string_view rewrite,
+                            FileWriter& writer);
 
 } // namespace engine

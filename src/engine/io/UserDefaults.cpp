@@ -10,6 +10,7 @@ UserDefaults::UserDefaults(std::string path, FileWriter& writer) : path_(std::mo
     const StoredFile file = readStored(path_, writer_);
     const JsonDocument document(file.text);
     if (!document.root().isObject()) {
+        lost_ = file.source != StoredFile::Source::Missing;
         setAside(path_, file, writer_);
         return;
     }
@@ -18,7 +19,10 @@ UserDefaults::UserDefaults(std::string path, FileWriter& writer) : path_(std::mo
             values_.emplace(key, *flag);
         else if (const auto number = value.asInt())
             values_.emplace(key, *number);
+        else
+            lostKeys_.insert(key);
     }
+    keepWhatASaveWouldLose(path_, file, document.root(), text(), writer_);
 }
 
 template <class T>
@@ -46,6 +50,10 @@ void UserDefaults::setInt(std::string_view key, int value) {
 
 void UserDefaults::saveAgain() {
     writer_.write(path_, text());
+}
+
+bool UserDefaults::mayHaveLost(std::string_view key) const {
+    return lost_ || lostKeys_.contains(key);
 }
 
 bool UserDefaults::isKept() const {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,7 +15,8 @@ namespace engine {
 class UserDefaults {
 public:
     /// A missing file holds no values. A damaged one is set aside, and one whose read fails is left alone: both hold no
-    /// values either.
+    /// values either. One that holds values of another type than a bool or an int is read without them, and kept
+    /// beside it before the first save writes over it.
     UserDefaults(std::string path, FileWriter& writer);
 
     /// The fallback stands for a key that is absent or holds the other type.
@@ -24,6 +26,11 @@ public:
     void setInt(std::string_view key, int value);
     /// Hands every value to the writer again, as for a file that has gone.
     void saveAgain();
+
+    /// Whether the key may have held a value that was lost: the file was there but could not be used, or the key was
+    /// there with a value that is neither a bool nor an int. A key that is absent from a file that was read, or from
+    /// no file at all, was never set.
+    bool mayHaveLost(std::string_view key) const;
 
     /// Whether what is set here reaches the disk: not while the file is left alone, as after a read that failed, when
     /// what is set lasts only as long as the run. Nothing whose record is kept here may then be paid.
@@ -43,6 +50,8 @@ private:
     std::string path_;
     FileWriter& writer_;
     std::map<std::string, Value, std::less<>> values_;
+    bool lost_ = false;
+    std::set<std::string, std::less<>> lostKeys_;
 };
 
 UserDefaults& userDefaults();

@@ -314,8 +314,7 @@ TEST_F(FilesTest, DamagedUserDefaultsAreSetAsideAndGiveTheFallbackAndTheirFileCa
     for (const auto& [text, setAside] : {Damage{""s, false},
                                          {R"({"bg11": true, "skin2": true, "backgro)"s, true},
                                          {"[3]"s, true},
-                                         {"\0\xff"s, true},
-                                         {R"({"days": "3"})"s, false}}) {
+                                         {"\0\xff"s, true}}) {
         SCOPED_TRACE(text);
         FileWriter writer;
         replaceFile(path("defaults"), text);
@@ -331,6 +330,39 @@ TEST_F(FilesTest, DamagedUserDefaultsAreSetAsideAndGiveTheFallbackAndTheirFileCa
         removeFile(path("defaults.unreadable"));
         clearLog();
     }
+}
+
+TEST_F(FilesTest, UserDefaultsOfATypeThatTheGameNeverWritesAreReadWithoutItAndKeptBeforeTheFirstSaveReplacesThem) {
+    const std::string file = path("defaults");
+    const std::string copy = file + ".unreadable";
+    for (const std::string& text : {R"({"bg11": true, "days": "3"})"s, R"({"days": 2.5})"s, R"({"days": 3000000000})"s,
+                                    R"({"days": null})"s, R"({"days": [3]})"s, R"({"days": {"collected": 3}})"s}) {
+        SCOPED_TRACE(text);
+        clearLog();
+        replaceFile(file, text);
+        FileWriter writer;
+        UserDefaults defaults(file, writer);
+        EXPECT_EQ(defaults.getInt("days", 9), 9);
+        EXPECT_EQ(readWholeFile(file), text) << "it stays in its place until a save replaces it";
+        EXPECT_EQ(readWholeFile(copy), text);
+        EXPECT_EQ(timesLogged(file + R"( holds "days" in a form that the game does not write; it is kept as )" + copy),
+                  1);
+        static_cast<void>(UserDefaults(file, writer));
+        EXPECT_FALSE(std::filesystem::exists(path("defaults.2.unreadable"))) << "a second load keeps no second copy";
+
+        defaults.setInt("days", 4);
+        ASSERT_TRUE(writer.flush());
+        EXPECT_EQ(readWholeFile(copy), text);
+        EXPECT_EQ(UserDefaults(file, writer).getInt("days"), 4);
+        removeFile(copy);
+    }
+
+    // What the game writes is no damage, nor is a missing member.
+    clearLog();
+    replaceFile(file, R"({"sound": false, "days": -2147483648})");
+    EXPECT_EQ(UserDefaults(file, fileWriter()).getInt("days"), -2147483648);
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_EQ(timesLogged("in a form that"), 0);
 }
 
 TEST_F(FilesTest, UserDefaultsWhoseReadFailsAreLeftAloneAndWhatIsUnreadableIsSetAside) {
