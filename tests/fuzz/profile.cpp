@@ -3,6 +3,8 @@
 #include "fuzzer.h"
 #include "table/GameScene.h"
 
+#include <filesystem>
+
 namespace solitaire {
 
 void tryInput(GameHarness& game, std::string_view input) {
@@ -28,6 +30,12 @@ void tryInput(GameHarness& game, std::string_view input) {
 
     EXPECT_GE(game.chips(), 50u);
     EXPECT_EQ(playeroperations::player(), static_cast<const PlayerRecord&>(game.player()));
+
+    // A profile that its save would not give back is kept beside it. The next input is another player's: without
+    // this, each would look through the copies of all before it.
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataDirectory()))
+        if (entry.path().native().ends_with(".unreadable"))
+            std::filesystem::remove(entry.path());
 }
 
 } // namespace solitaire
