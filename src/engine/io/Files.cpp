@@ -301,20 +301,20 @@ std::optional<std::string> moveToFreeCopy(const std::string& path) {
     }
 }
 
-std::optional<std::string> keepFreeCopy(const std::string& path) {
+std::optional<KeptCopy> keepFreeCopy(const std::string& path) {
     const auto original = fileIdentity(path);
     for (int number = 1;; ++number) {
         std::string copy = copyPath(path, number);
         if (link(path.c_str(), copy.c_str()) == 0)
-            return copy;
+            return KeptCopy{std::move(copy)};
         const bool noSecondNames = errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK;
         if (noSecondNames && copyBytes(path, copy))
-            return copy;
+            return KeptCopy{std::move(copy)};
         if (errno != EEXIST)
             return std::nullopt;
         const auto there = fileIdentity(copy);
         if (original && there && there->device == original->device && there->inode == original->inode)
-            return copy;
+            return KeptCopy{.path = std::move(copy), .earlier = true};
     }
 }
 

@@ -83,11 +83,18 @@ void removeFile(const std::string& path);
 /// "name.2.unreadable" and so on, so that no copy ever takes the place of another. The copy's path, or nothing, with
 /// errno set, where it cannot be moved.
 std::optional<std::string> moveToFreeCopy(const std::string& path);
+/// A copy that `keepFreeCopy` kept.
+struct KeptCopy {
+    std::string path;
+    /// Not made now: a second name that an earlier run gave the file, and that no save has taken from it since.
+    bool earlier = false;
+};
+
 /// Keeps what is under the name, a file, as a copy beside it, named as `moveToFreeCopy` names its copies, and leaves it
 /// in its place, where it stays readable until a replacement takes the name: a second name of the file, or, where the
-/// file system has none, a file of the same bytes. A copy that is this very file, kept by an earlier run, serves
-/// again. The copy's path, or nothing, with errno set, where it cannot be kept.
-std::optional<std::string> keepFreeCopy(const std::string& path);
+/// file system has none, a file of the same bytes. A copy that is this very file serves again. Nothing, with errno
+/// set, where no copy can be kept.
+std::optional<KeptCopy> keepFreeCopy(const std::string& path);
 /// For the start of a run, when no replacement can be under way: removes the drafts that replacements in the directory
 /// left when they were cut short, and sets aside what stands in a draft's place and is no file, which would block it.
 void clearDrafts(const std::string& directory);

@@ -98,12 +98,13 @@ void keepWhatASaveWouldLose(const std::string& path, const StoredFile& file, Jso
     if (!member || fileIdentity(path) != file.identity)
         return;
     const auto copy = keepFreeCopy(path);
-    if (copy) {
+    // Said once for each file: a second load, or the next run, finds it kept already.
+    if (copy && !copy->earlier)
         logProblem("%s holds \"%s\" in a form that the game does not write; it is kept as %s before anything is saved "
                    "over it",
-                   path.c_str(), member->c_str(), copy->c_str());
+                   path.c_str(), member->c_str(), copy->path.c_str());
+    if (copy)
         return;
-    }
     const std::string why = std::generic_category().message(errno);
     if (writer.leaveAlone(path))
         logProblem("%s holds \"%s\" in a form that the game does not write, and cannot be kept aside: %s; the game "

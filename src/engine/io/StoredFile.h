@@ -47,8 +47,9 @@ void setAside(const std::string& path, const StoredFile& file, FileWriter& write
 /// For a file from the disk whose text a load could use, `stored` as parsed: where `rewrite`, what the game would write
 /// in its place, does not hold every member of it as it stands (a member of a type that the game never writes, which
 /// the load made do without, or one that the game does not know), keeps the file's bytes with `keepFreeCopy` before
-/// any save can replace them, and logs the first such member. The file stays where it is, and is read as before. Where
-/// no copy can be kept, the writer leaves the file alone. A missing member is none of this: older files lack some.
+/// any save can replace them, and logs the first such member once. The file stays where it is, and is read as before.
+/// Where no copy can be kept, the writer leaves the file alone. A missing member is none of this: older files lack
+/// some.
 void keepWhatASaveWouldLose(const std::string& path, const StoredFile& file, Json stored, std::string_view rewrite,
                             FileWriter& writer);
 

@@ -349,6 +349,7 @@ TEST_F(FilesTest, UserDefaultsOfATypeThatTheGameNeverWritesAreReadWithoutItAndKe
                   1);
         static_cast<void>(UserDefaults(file, writer));
         EXPECT_FALSE(std::filesystem::exists(path("defaults.2.unreadable"))) << "a second load keeps no second copy";
+        EXPECT_EQ(timesLogged("in a form that"), 1) << "nor says so again";
 
         defaults.setInt("days", 4);
         ASSERT_TRUE(writer.flush());
