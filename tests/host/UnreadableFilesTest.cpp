@@ -1,7 +1,8 @@
 // Damaged files against the real program, in a real window, with a real mouse: a profile cut in half, and a saved
 // game whose two halves disagree on the mode; a profile that the game may not read, and a pipe in place of the saved
-// game, beside a copy kept from an earlier run; a profile whose reads fail, twice or always. A twin of the game runs
-// inside the test, says where to click and makes the saved game.
+// game, beside a copy kept from an earlier run; a profile whose reads fail, twice or always; a profile that its save
+// would not give back, beside settings in the way, and on a file system that gives a file one name only. A twin of
+// the game runs inside the test, says where to click and makes the saved game.
 
 #include "core/FileOperation.h"
 #include "core/playeroperations.h"
@@ -192,6 +193,36 @@ TEST_F(UnreadableFilesTest, AProfileThatCannotBeReadCostsNoDailyRewardAndOneThat
         const std::string streak = rwfile::readFile(directory + "defaults.json");
         EXPECT_THAT(streak, HasSubstr(c.read ? R"("ConsecutiveDayCount": 2)" : R"("ConsecutiveDayCount": 1)"));
     }
+}
+
+TEST_F(UnreadableFilesTest, AProfileThatItsSaveWouldNotGiveBackIsKeptBeforeItAndSettingsInTheWayTakeNoBoughtDeck) {
+    std::filesystem::create_directory(directory);
+    const Vec2 drawOne = drawOneOnTheMenu();
+    PlayerRecord bought = PlayerRecord::fresh();
+    bought.playerItemInfo.decks = {1, 2, 3, 4, 5};
+    bought.preferenceInfo.deck = 5;
+    bought.generalInfo.chip = 2500;
+    std::string profile = playeroperations::createJsonObject(bought);
+    const std::string chip = R"("chip": 2500)";
+    ASSERT_NE(profile.find(chip), std::string::npos);
+    profile.replace(profile.find(chip), chip.size(), R"("chip": "2500")");
+    rwfile::writeFileEncrypt(path("player.json"), profile);
+    fileWriter().flush();
+    std::filesystem::create_directory(directory + "defaults.json");
+
+    const std::string output = playDrawOne(drawOne);
+
+    EXPECT_THAT(output, HasSubstr(R"(player.json holds "generalInfo/chip" in a form that the game does not write; it )"
+                                  "is kept as " +
+                                  path("player.json.unreadable")));
+    EXPECT_EQ(rwfile::readFileEncrypt(path("player.json.unreadable")), profile);
+    EXPECT_TRUE(std::filesystem::is_directory(directory + "defaults.json.unreadable"));
+    const auto played = playeroperations::parse(rwfile::readFileEncrypt(path("player.json")));
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->generalInfo.chip, 2500u);
+    EXPECT_EQ(played->singleInfo.matchPlayed, 1u);
+    EXPECT_EQ(played->preferenceInfo.deck, 5) << "settings that could not be used take no bought deck";
+    EXPECT_EQ(played->playerItemInfo.decks, bought.playerItemInfo.decks);
 }
 
 TEST_F(UnreadableFilesTest, AreKeptAsideAlsoWhereTheFileSystemCannotRenameWithoutReplacing) {

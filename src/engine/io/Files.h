@@ -83,6 +83,7 @@ void removeFile(const std::string& path);
 /// "name.2.unreadable" and so on, so that no copy ever takes the place of another. The copy's path, or nothing, with
 /// errno set, where it cannot be moved.
 std::optional<std::string> moveToFreeCopy(const std::string& path);
+
 /// A copy that `keepFreeCopy` kept.
 struct KeptCopy {
     std::string path;
@@ -95,6 +96,7 @@ struct KeptCopy {
 /// file system has none, a file of the same bytes. A copy that is this very file serves again. Nothing, with errno
 /// set, where no copy can be kept.
 std::optional<KeptCopy> keepFreeCopy(const std::string& path);
+
 /// For the start of a run, when no replacement can be under way: removes the drafts that replacements in the directory
 /// left when they were cut short, and sets aside what stands in a draft's place and is no file, which would block it.
 void clearDrafts(const std::string& directory);
