@@ -342,7 +342,9 @@ TEST_F(ProgramTest, ADirectoryInTheWayOfADataFileOrItsDraftIsSetAsideAtStartAndH
         const auto text = stored::readScrambled(dataDirectory() + stored::profileName);
         const auto saved = text ? playeroperations::parse(*text) : std::nullopt;
         EXPECT_EQ(saved ? std::optional(saved->generalInfo.chip) : std::nullopt, 1000u);
-        EXPECT_EQ(saved ? saved->preferenceInfo.deck : 0, 1);
+        // Settings in the way were there, and may have noted that the gift went back: a deck 5 is then kept, as one
+        // that may have been bought since, and only the settings are saved.
+        EXPECT_EQ(saved ? saved->preferenceInfo.deck : 0, inTheWay == stored::defaultsName ? 5 : 1);
         const std::string settings = dataDirectory() + stored::defaultsName;
         EXPECT_THAT(std::filesystem::is_regular_file(settings) ? stored::readRaw(settings) : std::nullopt,
                     testing::Optional(HasSubstr(R"("HalloweenRemoved": true)")));
