@@ -225,6 +225,29 @@ TEST_F(UnreadableFilesTest, AProfileThatItsSaveWouldNotGiveBackIsKeptBeforeItAnd
     EXPECT_EQ(played->playerItemInfo.decks, bought.playerItemInfo.decks);
 }
 
+TEST_F(UnreadableFilesTest, AProfileThatItsSaveWouldNotGiveBackIsCopiedWhereTheFileSystemHasNoSecondNames) {
+    if (Process({"strace", "-qq", "-o", "/dev/null", "true"}).waitForExit() != 0)
+        GTEST_SKIP() << "strace cannot trace a program here";
+    std::filesystem::create_directory(directory);
+    const Vec2 drawOne = drawOneOnTheMenu();
+    std::string profile = richProfile();
+    const std::string chip = R"("chip": 123456)";
+    ASSERT_NE(profile.find(chip), std::string::npos);
+    profile.replace(profile.find(chip), chip.size(), R"("chip": 2500.5)");
+    rwfile::writeFileEncrypt(path("player.json"), profile);
+    fileWriter().flush();
+
+    // As on a file system that gives a file one name only, such as those of memory cards.
+    const std::string output = playDrawOne(drawOne, {"strace", "-f", "-qq", "-o", "/dev/null", "-e",
+                                                     "trace=link,linkat", "-e", "inject=link,linkat:error=EPERM"});
+
+    EXPECT_THAT(output, HasSubstr("it is kept as " + path("player.json.unreadable"))) << output;
+    EXPECT_EQ(rwfile::readFileEncrypt(path("player.json.unreadable")), profile);
+    const auto played = playeroperations::parse(rwfile::readFileEncrypt(path("player.json")));
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->singleInfo.matchPlayed, 1u) << "the profile is saved once it has been copied";
+}
+
 TEST_F(UnreadableFilesTest, AreKeptAsideAlsoWhereTheFileSystemCannotRenameWithoutReplacing) {
     if (Process({"strace", "-qq", "-o", "/dev/null", "true"}).waitForExit() != 0)
         GTEST_SKIP() << "strace cannot trace a program here";
