@@ -26,6 +26,10 @@ void withdrawSeasonalDeck() {
     // noted it, and the deck would be taken from a player who has bought it since: it is noted again, and not done.
     if (!userDefaults().mayHaveLost(doneKey)) {
         Player& player = Player::getInstance();
+        // Noted in a run whose profile is not saved, it would be done to a fresh profile that goes as the run ends,
+        // and never to the stored one.
+        if (!player.isKept())
+            return;
         if (player.preferenceInfo.deck == seasonalDeck) {
             player.preferenceInfo.deck = 1;
             player.save();

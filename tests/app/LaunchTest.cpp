@@ -11,6 +11,7 @@
 #include "support/GameHarness.h"
 #include "support/HintPlay.h"
 #include "support/ReadFailures.h"
+#include "support/StoredFiles.h"
 #include "table/TableGeometry.h"
 
 #include <sys/stat.h>
@@ -156,6 +157,23 @@ TEST_F(LaunchTest, TheSeasonalDeckIsWithdrawnOnlyOnce) {
     playWithDeck5();
     launch();
     EXPECT_EQ(player().selectedDeck(), 5);
+}
+
+TEST_F(LaunchTest, TheSeasonalDeckIsWithdrawnByTheFirstLaunchThatCanSaveTheProfile) {
+    player().playerItemInfo.decks = {1, 5, 2};
+    player().preferenceInfo.deck = 5;
+    player().save();
+    fileWriter().flush();
+    const std::string profile = dataDirectory() + stored::profileName;
+
+    readsFail(profile);
+    launch();
+    EXPECT_FALSE(userDefaults().getBool("HalloweenRemoved")) << "nothing was done to the stored profile";
+    readsPassAgain(profile);
+
+    launch();
+    EXPECT_EQ(player().selectedDeck(), 1);
+    EXPECT_THAT(player().playerItemInfo.decks, ElementsAre(1, 2));
 }
 
 TEST_F(LaunchTest, SettingsThatWereThereButCouldNotBeUsedTakeNoDeckThatTheyMayHaveSeenBought) {
