@@ -16,9 +16,27 @@ fi
 kept=$(mktemp -d -p /run)
 trap 'rmdir "$kept"' EXIT
 
-unshare --mount --propagation private bash -euo pipefail -c '
-    kept=$1 checkout=$2
-    shift 2
+# What is mounted here must not reach the mount namespace outside. Where / is a mount point, the whole tree is made
+# private at once. In a root entered with chroot it is none, and only the mounts that can be seen from here are made
+# private; the one that holds this root cannot be, so what is mounted on it is unmounted again at the end, in case it
+# is shared with the world outside.
+if mountpoint --quiet /; then
+    propagation=private
+else
+    propagation=unchanged
+fi
+
+unshare --mount --propagation "$propagation" bash -euo pipefail -c '
+    kept=$1 checkout=$2 propagation=$3
+    shift 3
+    if [[ $propagation == unchanged ]]; then
+        findmnt --raw --noheadings --output TARGET | while IFS= read -r target; do
+            printf -v target "%b" "$target"
+            mount --make-private "$target"
+        done
+        unmount() { umount --lazy "$checkout" "$HOME" /tmp "$kept" 2>/dev/null || true; }
+        trap unmount EXIT
+    fi
     mount --bind "$checkout" "$kept"
     mount -t tmpfs tmpfs /tmp
     mount -t tmpfs tmpfs "$HOME"
@@ -37,4 +55,4 @@ unshare --mount --propagation private bash -euo pipefail -c '
         printf "%s\n" "${left[@]}" >&2
         exit 1
     fi
-' leaves-nothing "$kept" "$PWD" "$@"
+' leaves-nothing "$kept" "$PWD" "$propagation" "$@"
