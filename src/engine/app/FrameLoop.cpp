@@ -8,6 +8,8 @@
 #include "engine/io/FileWriter.h"
 
 #include <SDL.h>
+// Last: with the X11 video driver it brings Xlib, whose macros would change names in any header after it.
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <thread>
@@ -22,6 +24,19 @@ constexpr int backgroundPollMilliseconds = 100;
 
 bool leftIn(Uint32 buttons) {
     return (buttons & SDL_BUTTON_LMASK) != 0;
+}
+
+/// Where in the window, in the mouse's coordinates, the window system says that the left button went down, if that is
+/// what the message is.
+std::optional<SDL_Point> leftPressIn(const SDL_SysWMmsg& message) {
+#ifdef SDL_VIDEO_DRIVER_X11
+    if (message.subsystem == SDL_SYSWM_X11) {
+        const XEvent& event = message.msg.x11.event;
+        if (event.type == ButtonPress && event.xbutton.button == Button1)
+            return SDL_Point{event.xbutton.x, event.xbutton.y};
+    }
+#endif
+    return std::nullopt;
 }
 
 } // namespace
@@ -39,6 +54,8 @@ FrameLoop::FrameLoop(Application& application, Window& window, FrameClock clock,
         };
     if (!button_.pointerInside)
         button_.pointerInside = [&window] { return window.hasPointer(); };
+    // The window system's own events tell a press that SDL drops.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 bool FrameLoop::turn() {
@@ -84,6 +101,10 @@ void FrameLoop::handle(const SDL_Event& event) {
     case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
     case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
     case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
+    case SDL_SYSWMEVENT:
+        if (!inBackground_)
+            handleWindowSystemEvent(*event.syswm.msg);
+        break;
     default:
         if (!inBackground_) {
             handleMouse(event);
@@ -101,6 +122,20 @@ void FrameLoop::handleWindowEvent(int kind) {
         enterBackground();
     else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED)
         enterForeground();
+}
+
+// After a lost release SDL holds the button down, and drops the next press as one that it has told already. A poll at
+// the end of a turn sees that press only while it lasts, and only inside the window if the pointer is still there: a
+// late turn sees none of a short drag, and takes one that has left the window for a press elsewhere. So the window
+// system's own word of the press, which comes only for a press in this window, begins the touch where it happened,
+// however late the loop reads it.
+void FrameLoop::handleWindowSystemEvent(const SDL_SysWMmsg& message) {
+    const auto press = leftPressIn(message);
+    if (!press || (buttonState_ != ButtonState::ReleaseLost && buttonState_ != ButtonState::PressedElsewhere))
+        return;
+    buttonState_ = ButtonState::PressedInside;
+    pointer_ = pointAt(press->x, press->y);
+    director().input().touchBegan(pointer_);
 }
 
 Vec2 FrameLoop::pointAt(int x, int y) const {

@@ -8,6 +8,7 @@
 #include <optional>
 
 union SDL_Event;
+struct SDL_SysWMmsg;
 
 namespace engine {
 
@@ -59,18 +60,22 @@ private:
         /// lose no release, while the window system's pointer knows nothing of it.
         FingerDown,
         /// A release that the events never told. Until they do, they tell no press either: the window system tells
-        /// the next press, and a release that comes alone is a click.
+        /// the next press, by its own event where it has one, and otherwise when asked; a release that comes alone,
+        /// of a press that neither told, is a click.
         ReleaseLost,
-        /// Since the release was lost, the window system has shown a press inside the window, and the loop has begun
-        /// its touch. If the button is up there before the events tell a release, that release was lost as well.
+        /// Since the release was lost, the window system has shown a press inside the window, by its own event or
+        /// when asked, and the loop has begun its touch. If the button is up there before the events tell a release,
+        /// that release was lost as well.
         PressedInside,
         /// Since the release was lost, the window system has shown a press in another window, which is not over until
-        /// the button is up.
+        /// the button is up; unless the window system's own event shows that it began in this one, and the pointer had
+        /// left when the loop asked.
         PressedElsewhere,
     };
 
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
+    void handleWindowSystemEvent(const SDL_SysWMmsg& message);
     void handleMouse(const SDL_Event& event);
     void handleButton(bool pressed, bool byFinger, Vec2 location);
     void checkTheButton(Vec2 pointerBefore);

@@ -9,6 +9,10 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
+
+// Last: with the X11 video driver it brings Xlib, whose macros would change names in any header after it.
+#include <SDL_syswm.h>
 
 namespace solitaire {
 namespace {
@@ -40,6 +44,20 @@ protected:
         event.motion.which = mouse;
         event.motion.x = x;
         event.motion.y = y;
+        post(event);
+    }
+
+    /// The window system's own word of a press of the left button, which SDL drops while it holds the button down.
+    void postWindowSystemPress(int x, int y) {
+        SDL_SysWMmsg& message = windowSystemMessages_.emplace_back();
+        message.subsystem = SDL_SYSWM_X11;
+        XButtonEvent& press = message.msg.x11.event.xbutton;
+        press.type = ButtonPress;
+        press.button = Button1;
+        press.x = x;
+        press.y = y;
+        SDL_Event event{SDL_SYSWMEVENT};
+        event.syswm.msg = &message;
         post(event);
     }
 
@@ -83,6 +101,9 @@ protected:
                     .pointerInside = [this] { return pointerInside; }}};
 
 private:
+    /// The events point to them until the loop has read them.
+    std::deque<SDL_SysWMmsg> windowSystemMessages_;
+
     std::string windowTitle() const override { return {}; }
     ContextAttributes contextAttributes() const override { return {}; }
     bool launched() override { return true; }
@@ -203,6 +224,37 @@ TEST_F(FrameLoopTest, AfterALostReleaseTheWindowSystemTellsThePressAndTheEventsI
     postButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 80, 180);
     loop.turn();
     EXPECT_EQ(heard, "began(20,430) moved moved ended(40,390) ");
+}
+
+TEST_F(FrameLoopTest, AfterALostReleaseTheWindowSystemsWordOfAPressBeginsItsTouchHoweverLateTheLoopReadsIt) {
+    listenToTouches();
+    loseARelease();
+    heard.clear();
+    // A whole drag between two turns, as on a loaded machine: the button is up again before the loop can ask. Only
+    // the release comes from SDL, where the pointer let go.
+    postWindowSystemPress(20, 30);
+    postMotion(40, 60);
+    postMotion(60, 100);
+    heldByEvents = false;
+    postButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 100);
+    loop.turn();
+    EXPECT_EQ(heard, "began(10,465) moved ended(30,430) ");
+
+    // A press that the loop asked about only once the pointer had left the window, and so took for one elsewhere.
+    heldByEvents = true;
+    loseARelease();
+    heard.clear();
+    pointerInside = false;
+    heldNow = true;
+    loop.turn();
+    postWindowSystemPress(20, 30);
+    postMotion(20, -10);
+    loop.turn();
+    heldNow = false;
+    heldByEvents = false;
+    postButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, -10);
+    loop.turn();
+    EXPECT_EQ(heard, "began(10,465) moved ended(10,485) ");
 }
 
 TEST_F(FrameLoopTest, AfterALostReleaseAPressCountsOnlyInsideTheWindow) {
