@@ -128,10 +128,16 @@ TEST_P(DragOutOfTheWindowTest, TheCardComesBackToItsPileAndTheNextClickIsAClick)
     const Vec2 ace = twin.gripOf(topOf(6));
     ASSERT_TRUE(game.waitForOutput("move 0: the cards are at rest")) << game.output();
 
-    // Thrice: the later drags begin while the window system's events still hold the button down.
+    // Thrice: the later drags begin while the window system's events still hold the button down. The program stands
+    // still through the second, as a loaded machine may hold it, and reads the whole drag at once afterwards.
     for (int drag = 1; drag <= 3; ++drag) {
         SCOPED_TRACE("drag " + std::to_string(drag));
+        const bool late = drag == 2;
+        if (late)
+            game.stop();
         dragOut(five);
+        if (late)
+            game.signal(SIGCONT);
         // Dropped outside, or cancelled when its release was lost: either way it goes home.
         ASSERT_TRUE(game.waitForOutput("move 0: the cards are at rest", 1 + drag)) << game.output();
     }
