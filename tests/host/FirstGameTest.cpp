@@ -79,6 +79,18 @@ protected:
         EXPECT_EQ(stored("savedGame.json"), "{}");
     }
 
+    /// Waits for the profile on disk to hold the first game's win.
+    bool winComesToDisk() const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        const auto won = [&] {
+            const auto record = playeroperations::parse(stored("player.json"));
+            return record && record->singleInfo.matchWon == 1;
+        };
+        while (!won() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return won();
+    }
+
     const std::string directory_ = dataDirectory() + "program/";
 
 private:
@@ -108,8 +120,9 @@ TEST_F(FirstGameTest, AWinKilledInTheWaterfallIsPaidOnce) {
     {
         Process game = launch();
         ASSERT_NO_FATAL_FAILURE(playToTheEnd(game));
-        // The cards have begun to fall; the result screen would open half a minute later.
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        // The cards fall while the result screen waits half a minute; the kill comes once the win that they celebrate
+        // is on disk, which the writer's thread reaches in its own time.
+        ASSERT_TRUE(winComesToDisk()) << game.output();
         game.signal(SIGKILL);
         EXPECT_EQ(game.waitForExit(), -SIGKILL) << game.output();
     }
