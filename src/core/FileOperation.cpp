@@ -61,6 +61,15 @@ bool isKept(std::string_view name) {
     return !fileWriter().leavesAlone(pathOf(name));
 }
 
+bool takesWrites(std::string_view name, std::string_view text, bool scrambled) {
+    if (!isKept(name))
+        return false;
+    writeToFile(name, text, scrambled);
+    // With no patience, a refusal of the disk is tried once: the launch does not wait for a disk that has no room.
+    fileWriter().flush();
+    return isKept(name);
+}
+
 std::string getFilePath() {
     return "/data/data/org.vellum.application/tmpfile";
 }

@@ -42,6 +42,11 @@ void leaveAlone(std::string_view name, std::string_view why);
 void leaveAloneIfBlocked(std::string_view name);
 /// Whether what is written to the file reaches the disk: not while it is left alone, when it lasts only for the run.
 bool isKept(std::string_view name);
+/// For a load that is about to rest something on the file, such as chips on its clearing: writes its text back as it
+/// stands, tries that once, and says whether the file is still kept. What stands in its own place may read well and
+/// yet refuse to be replaced, as a file mounted there or an immutable one does, which only a write shows; the file is
+/// then left alone. A disk that refuses for a while does not count: the text waits in line, ahead of what follows it.
+bool takesWrites(std::string_view name, std::string_view text, bool scrambled);
 
 /// Where the phone app keeps its scratch file.
 std::string getFilePath();

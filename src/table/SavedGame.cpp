@@ -10,6 +10,11 @@ namespace {
 constexpr std::string_view fileName = "savedGame.json";
 constexpr std::size_t longestTextWithoutGame = 100;
 
+std::nullopt_t notClearable() {
+    logInfo("the saved game is not resumed: once won, it could not be cleared");
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string format(const SavedGame& game) {
@@ -43,14 +48,16 @@ std::optional<SavedGame> load() {
         return std::nullopt;
     // A game is won once. Resumed where its clearing cannot be saved, it would be won again at every start; where its
     // win cannot, it would be won for nothing. It waits on disk as it is for a run that can save both.
-    if (!FileOperation::isKept(fileName)) {
-        logInfo("the saved game is not resumed: once won, it could not be cleared");
-        return std::nullopt;
-    }
+    if (!FileOperation::isKept(fileName))
+        return notClearable();
     if (!Player::getInstance().isKept()) {
         FileOperation::leaveAlone(fileName, "its game is not resumed while the profile cannot be saved");
         return std::nullopt;
     }
+    // A file that reads well may still refuse to be replaced, and would say so only when the win is cleared, once the
+    // chips are paid. Its own text, written back first, tells before the game is played.
+    if (!FileOperation::takesWrites(fileName, file.text, true))
+        return notClearable();
     return game;
 }
 

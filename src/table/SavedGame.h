@@ -22,7 +22,8 @@ std::string format(const SavedGame& game);
 std::optional<SavedGame> parse(std::string_view text);
 
 /// A file that holds anything but a game, or "{}", or cannot be read, is set aside. A game is not resumed while its
-/// file or the profile is left alone; it is then left alone itself, and waits for the next run.
+/// file or the profile is left alone; it is then left alone itself, and waits for the next run. A game about to be
+/// resumed is first written back as it stands, once, which leaves alone a file that refuses to be replaced.
 std::optional<SavedGame> load();
 void store(const SavedGame& game);
 void remove();

@@ -5,6 +5,7 @@
 #include "support/StoredFiles.h"
 #include "table/TableFixture.h"
 
+#include <atomic>
 #include <filesystem>
 
 namespace solitaire {
@@ -108,10 +109,14 @@ TEST_F(SavedGameTest, NoGameIsResumedWhileItsWinOrItsClearingCannotBeSavedAndItI
     namespace fs = std::filesystem;
     const std::string profile = dataDirectory() + "\\player.json";
     const std::string save = dataDirectory() + "\\savedGame.json";
-    // A directory in the saved game's draft's place cannot be moved, as a mount point cannot.
-    fileReplacer = [save](const std::string& path, std::string_view content) {
+    // A directory in the saved game's draft's place cannot be moved, as a mount point cannot; a file mounted in its own
+    // place reads as well as any, and cannot be renamed over.
+    bool ownPlaceRefuses = false;
+    fileReplacer = [save, &ownPlaceRefuses](const std::string& path, std::string_view content) {
         if (path == save && fs::is_directory(save + ".tmp"))
             return Replaced{.outcome = Replaced::Outcome::Blocked, .problem = "File exists"};
+        if (path == save && ownPlaceRefuses)
+            return Replaced{.outcome = Replaced::Outcome::Blocked, .problem = "Device or resource busy"};
         return replaceFile(path, content);
     };
     struct Cause {
@@ -123,6 +128,8 @@ TEST_F(SavedGameTest, NoGameIsResumedWhileItsWinOrItsClearingCannotBeSavedAndItI
          [&] { readsPassAgain(profile); }},
         {"a directory in the saved game's draft's place", [&] { fs::create_directory(save + ".tmp"); },
          [&] { fs::remove(save + ".tmp"); }},
+        {"a file in the saved game's own place that refuses to be replaced", [&] { ownPlaceRefuses = true; },
+         [&] { ownPlaceRefuses = false; }},
     };
     // The player finishes whatever game comes back, and leaves.
     const auto launchAndWin = [&] {
@@ -158,6 +165,36 @@ TEST_F(SavedGameTest, NoGameIsResumedWhileItsWinOrItsClearingCannotBeSavedAndItI
         EXPECT_EQ(chips(), 400U + 85) << "the game is won once";
         EXPECT_EQ(player().singleInfo.matchWon, 1U);
     }
+}
+
+TEST_F(SavedGameTest, ADiskThatRefusesForAWhileHoldsNoGameBackAndItIsWonOnce) {
+    std::atomic<bool> full = false;
+    fileReplacer = [&full](const std::string& path, std::string_view content) {
+        if (full)
+            return Replaced{.outcome = Replaced::Outcome::Refused, .problem = "No space left on device"};
+        return replaceFile(path, content);
+    };
+    uninstall();
+    launchToMenu();
+    setChips(400);
+    openTable();
+    play.playUntilAutoComplete();
+    enterBackground();
+    stopEngine();
+
+    full = true;
+    launch();
+    ASSERT_EQ(state(), GAME_STATE::GS_SAVED_GAME) << "the disk may have room again before the game is won";
+    tapSprite("bttn_auto_complete.png");
+    advance(0.5f);
+    tap(emptyFelt);
+    full = false;
+    enterBackground();
+    stopEngine();
+    launch();
+    EXPECT_EQ(state(), GAME_STATE::GS_SPLASH) << "its clearing went ahead of its win";
+    EXPECT_EQ(chips(), 400U + 85);
+    EXPECT_EQ(player().singleInfo.matchWon, 1U);
 }
 
 TEST_F(SavedGameTest, OnlyClassicGamesAreSaved) {
