@@ -1,5 +1,6 @@
-// A new player's first steps against the real program, in a real window, with a real mouse. A twin of the game runs
-// inside the test and says where to click; the program's log says when.
+// A new player's first steps against the real program, in a real window, with a real mouse, also where the first
+// game is saved in a file that cannot be replaced. A twin of the game runs inside the test and says where to click;
+// the program's log says when.
 
 #include "core/playeroperations.h"
 #include "core/rwfile.h"
@@ -7,8 +8,15 @@
 #include "engine/scene/TextField.h"
 #include "host/Process.h"
 #include "host/VirtualDisplay.h"
+#include "support/StoredFiles.h"
 #include "support/TablePlay.h"
 #include "ui/WarningView.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -18,6 +26,59 @@
 
 namespace solitaire {
 namespace {
+
+/// While it lasts, the file reads as well as ever but cannot be replaced: a copy of it is mounted in its place, which
+/// a rename cannot take away, or it is made immutable. Only root may do either, and not every file system keeps the
+/// flag.
+class Unreplaceable {
+public:
+    enum class Way { Mounted, Immutable };
+
+    Unreplaceable(std::string path, Way way) : path_(std::move(path)), way_(way) {
+        if (way_ == Way::Mounted) {
+            std::filesystem::copy_file(path_, copy(), std::filesystem::copy_options::overwrite_existing);
+            holds_ = mount(copy().c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        } else {
+            holds_ = setImmutable(true);
+        }
+    }
+    Unreplaceable(const Unreplaceable&) = delete;
+    Unreplaceable& operator=(const Unreplaceable&) = delete;
+    ~Unreplaceable() { release(); }
+
+    bool holds() const { return holds_; }
+
+    void release() {
+        if (!std::exchange(holds_, false))
+            return;
+        if (way_ == Way::Mounted) {
+            umount2(path_.c_str(), MNT_DETACH);
+            std::filesystem::remove(copy());
+        } else {
+            setImmutable(false);
+        }
+    }
+
+private:
+    /// Beside the data directory, where the game does not look.
+    std::string copy() const { return std::filesystem::path(path_).parent_path().parent_path() / "mounted"; }
+
+    bool setImmutable(bool immutable) const {
+        const int file = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            return false;
+        int flags = 0;
+        bool set = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        set = set && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        close(file);
+        return set;
+    }
+
+    std::string path_;
+    Way way_;
+    bool holds_ = false;
+};
 
 class FirstGameTest : public GameTest {
 protected:
@@ -44,8 +105,9 @@ protected:
                        frameSize.height - static_cast<int>(std::lround(point.y)));
     }
 
-    /// Clicks the first game to its last card, until that card is at rest.
-    void playToTheEnd(Process& game) {
+    /// Clicks the first game to its last card, until that card is at rest. With `lastCard`, it stops short of that
+    /// card, and says where it is to be clicked.
+    void playToTheEnd(Process& game, Vec2* lastCard = nullptr) {
         const auto restsAfter = [&](int move) {
             return game.waitForOutput("move " + std::to_string(move) + ": the cards are at rest");
         };
@@ -58,9 +120,15 @@ protected:
 
         const TablePlay twin(*this);
         twin.waitForDeal();
-        for (const Place step : twin.steps()) {
+        const auto steps = twin.steps();
+        for (const Place step : steps) {
             ASSERT_TRUE(restsAfter(twin.board().move())) << game.output();
-            click(step.pile == piles::stock ? twin.geometry().stockBox().center() : twin.gripOf(step));
+            const Vec2 point = step.pile == piles::stock ? twin.geometry().stockBox().center() : twin.gripOf(step);
+            if (lastCard && twin.board().move() + 1 == static_cast<int>(steps.size())) {
+                *lastCard = point;
+                return;
+            }
+            click(point);
             ASSERT_TRUE(twin.play(step));
         }
         ASSERT_TRUE(restsAfter(twin.board().move())) << game.output();
@@ -135,6 +203,57 @@ TEST_F(FirstGameTest, AWinKilledInTheWaterfallIsPaidOnce) {
         EXPECT_EQ(game.waitForExit(), 0) << game.output();
     }
     expectOneWinPaid();
+}
+
+TEST_F(FirstGameTest, AGameSavedWhereItCannotBeReplacedWaitsForARunThatCanClearItAndIsWonOnce) {
+    const std::string save = directory_ + "\\savedGame.json";
+    const std::string profile = directory_ + "\\player.json";
+    Vec2 lastCard;
+    {
+        Process game = launch();
+        ASSERT_NO_FATAL_FAILURE(playToTheEnd(game, &lastCard));
+        game.signal(SIGTERM);
+        ASSERT_EQ(game.waitForExit(), 0) << game.output();
+    }
+    const auto saved = stored::readRaw(save);
+    const auto entered = stored::readRaw(profile);
+    ASSERT_TRUE(saved && saved->size() > 100 && entered);
+
+    // Each run wins the game if it comes back, and ends in order. The first screen to be named is the table of a
+    // resumed game, or else the menu after the splash.
+    const auto run = [&] {
+        Process game = launch();
+        EXPECT_TRUE(game.waitForOutput("Screen\n")) << game.output();
+        if (game.output().find("screen SavedGameScreen") != std::string::npos) {
+            EXPECT_TRUE(game.waitForOutput("move 120: the cards are at rest")) << "all but the last of 121 moves";
+            click(lastCard);
+            EXPECT_TRUE(game.waitForOutput("Game Success / Draw One")) << game.output();
+        }
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.waitForExit(), 0) << game.output();
+        return game.output();
+    };
+    int ways = 0;
+    for (const auto way : {Unreplaceable::Way::Mounted, Unreplaceable::Way::Immutable}) {
+        SCOPED_TRACE(way == Unreplaceable::Way::Mounted ? "a copy mounted in its place" : "an immutable file");
+        ASSERT_TRUE(replaceFile(save, *saved) && replaceFile(profile, *entered));
+        Unreplaceable unreplaceable(save, way);
+        if (!unreplaceable.holds())
+            continue;
+        ++ways;
+        EXPECT_THAT(run(), testing::HasSubstr("the saved game is not resumed: once won, it could not be cleared"));
+        EXPECT_TRUE(stored::readRaw(save) == saved) << "the game waits on disk as it is";
+        unreplaceable.release();
+        EXPECT_THAT(run(), testing::HasSubstr("screen SavedGameScreen"));
+
+        const auto record = playeroperations::parse(stored("player.json"));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->generalInfo.chip, 400u + 85) << "the game is won once";
+        EXPECT_EQ(record->singleInfo.matchWon, 1u);
+        EXPECT_EQ(stored("savedGame.json"), "{}");
+    }
+    if (ways == 0)
+        GTEST_SKIP() << "only root may mount a file or make it immutable";
 }
 
 TEST_F(FirstGameTest, ClicksOnAWarningThatHasBeenClickedStartNoGameBeneathIt) {
