@@ -15,6 +15,11 @@ std::nullopt_t notClearable() {
     return std::nullopt;
 }
 
+std::nullopt_t profileNotKept() {
+    FileOperation::leaveAlone(fileName, "its game is not resumed while the profile cannot be saved");
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string format(const SavedGame& game) {
@@ -50,14 +55,15 @@ std::optional<SavedGame> load() {
     // win cannot, it would be won for nothing. It waits on disk as it is for a run that can save both.
     if (!FileOperation::isKept(fileName))
         return notClearable();
-    if (!Player::getInstance().isKept()) {
-        FileOperation::leaveAlone(fileName, "its game is not resumed while the profile cannot be saved");
-        return std::nullopt;
-    }
-    // A file that reads well may still refuse to be replaced, and would say so only when the win is cleared, once the
-    // chips are paid. Its own text, written back first, tells before the game is played.
+    if (!Player::getInstance().isKept())
+        return profileNotKept();
+    // Either file may read well and still refuse to be replaced, and would say so only as the game is won: the one as
+    // its chips are saved, the other as it is cleared. Both go back as they stand first, and tell before it is played.
+    Player::getInstance().save();
     if (!FileOperation::takesWrites(fileName, file.text, true))
         return notClearable();
+    if (!Player::getInstance().isKept())
+        return profileNotKept();
     return game;
 }
 

@@ -22,8 +22,9 @@ std::string format(const SavedGame& game);
 std::optional<SavedGame> parse(std::string_view text);
 
 /// A file that holds anything but a game, or "{}", or cannot be read, is set aside. A game is not resumed while its
-/// file or the profile is left alone; it is then left alone itself, and waits for the next run. A game about to be
-/// resumed is first written back as it stands, once, which leaves alone a file that refuses to be replaced.
+/// file or the profile is left alone; it is then left alone itself, and waits for the next run. Before a game is
+/// resumed, it and the profile are written back as they stand, and tried once, so that a file that refuses to be
+/// replaced is left alone before the game can be won.
 std::optional<SavedGame> load();
 void store(const SavedGame& game);
 void remove();

@@ -1,6 +1,6 @@
 // A new player's first steps against the real program, in a real window, with a real mouse, also where the first
-// game is saved in a file that cannot be replaced. A twin of the game runs inside the test and says where to click;
-// the program's log says when.
+// game or the profile is kept in a file that cannot be replaced. A twin of the game runs inside the test and says where
+// to click; the program's log says when.
 
 #include "core/playeroperations.h"
 #include "core/rwfile.h"
@@ -205,7 +205,7 @@ TEST_F(FirstGameTest, AWinKilledInTheWaterfallIsPaidOnce) {
     expectOneWinPaid();
 }
 
-TEST_F(FirstGameTest, AGameSavedWhereItCannotBeReplacedWaitsForARunThatCanClearItAndIsWonOnce) {
+TEST_F(FirstGameTest, AGameSavedWhereItOrTheProfileCannotBeReplacedWaitsForARunThatCanSaveItsWinAndIsWonOnce) {
     const std::string save = directory_ + "\\savedGame.json";
     const std::string profile = directory_ + "\\player.json";
     Vec2 lastCard;
@@ -233,15 +233,29 @@ TEST_F(FirstGameTest, AGameSavedWhereItCannotBeReplacedWaitsForARunThatCanClearI
         EXPECT_EQ(game.waitForExit(), 0) << game.output();
         return game.output();
     };
+    struct Case {
+        const char* what;
+        const std::string& file;
+        Unreplaceable::Way way;
+        const char* notResumed;
+    };
+    const Case cases[] = {
+        {"the saved game mounted in its place", save, Unreplaceable::Way::Mounted,
+         "the saved game is not resumed: once won, it could not be cleared"},
+        {"the saved game immutable", save, Unreplaceable::Way::Immutable,
+         "the saved game is not resumed: once won, it could not be cleared"},
+        {"the profile mounted in its place", profile, Unreplaceable::Way::Mounted,
+         "its game is not resumed while the profile cannot be saved"},
+    };
     int ways = 0;
-    for (const auto way : {Unreplaceable::Way::Mounted, Unreplaceable::Way::Immutable}) {
-        SCOPED_TRACE(way == Unreplaceable::Way::Mounted ? "a copy mounted in its place" : "an immutable file");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ASSERT_TRUE(replaceFile(save, *saved) && replaceFile(profile, *entered));
-        Unreplaceable unreplaceable(save, way);
+        Unreplaceable unreplaceable(c.file, c.way);
         if (!unreplaceable.holds())
             continue;
         ++ways;
-        EXPECT_THAT(run(), testing::HasSubstr("the saved game is not resumed: once won, it could not be cleared"));
+        EXPECT_THAT(run(), testing::HasSubstr(c.notResumed));
         EXPECT_TRUE(stored::readRaw(save) == saved) << "the game waits on disk as it is";
         unreplaceable.release();
         EXPECT_THAT(run(), testing::HasSubstr("screen SavedGameScreen"));

@@ -109,13 +109,13 @@ TEST_F(SavedGameTest, NoGameIsResumedWhileItsWinOrItsClearingCannotBeSavedAndItI
     namespace fs = std::filesystem;
     const std::string profile = dataDirectory() + "\\player.json";
     const std::string save = dataDirectory() + "\\savedGame.json";
-    // A directory in the saved game's draft's place cannot be moved, as a mount point cannot; a file mounted in its own
-    // place reads as well as any, and cannot be renamed over.
-    bool ownPlaceRefuses = false;
-    fileReplacer = [save, &ownPlaceRefuses](const std::string& path, std::string_view content) {
+    // A directory in the saved game's draft's place cannot be moved, as a mount point cannot; a file mounted in the
+    // place of either file reads as well as any, and cannot be renamed over.
+    std::atomic<const std::string*> refusesItsPlace = nullptr;
+    fileReplacer = [&](const std::string& path, std::string_view content) {
         if (path == save && fs::is_directory(save + ".tmp"))
             return Replaced{.outcome = Replaced::Outcome::Blocked, .problem = "File exists"};
-        if (path == save && ownPlaceRefuses)
+        if (const std::string* refusing = refusesItsPlace.load(); refusing && path == *refusing)
             return Replaced{.outcome = Replaced::Outcome::Blocked, .problem = "Device or resource busy"};
         return replaceFile(path, content);
     };
@@ -128,8 +128,10 @@ TEST_F(SavedGameTest, NoGameIsResumedWhileItsWinOrItsClearingCannotBeSavedAndItI
          [&] { readsPassAgain(profile); }},
         {"a directory in the saved game's draft's place", [&] { fs::create_directory(save + ".tmp"); },
          [&] { fs::remove(save + ".tmp"); }},
-        {"a file in the saved game's own place that refuses to be replaced", [&] { ownPlaceRefuses = true; },
-         [&] { ownPlaceRefuses = false; }},
+        {"a file in the saved game's own place that refuses to be replaced", [&] { refusesItsPlace = &save; },
+         [&] { refusesItsPlace = nullptr; }},
+        {"a file in the profile's own place that refuses to be replaced", [&] { refusesItsPlace = &profile; },
+         [&] { refusesItsPlace = nullptr; }},
     };
     // The player finishes whatever game comes back, and leaves.
     const auto launchAndWin = [&] {
