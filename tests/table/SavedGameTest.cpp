@@ -111,13 +111,20 @@ TEST_F(SavedGameTest, NoGameIsResumedWhileItsWinOrItsClearingCannotBeSavedAndItI
     const std::string save = dataDirectory() + "\\savedGame.json";
     // A directory in the saved game's draft's place cannot be moved, as a mount point cannot; a file mounted in the
     // place of either file reads as well as any, and cannot be renamed over.
-    std::atomic<const std::string*> refusesItsPlace = nullptr;
-    fileReplacer = [&](const std::string& path, std::string_view content) {
+    // The writer of the last engine may still use it after the test.
+    const auto refusesItsPlace = std::make_shared<std::atomic<bool>>();
+    const auto refusing = std::make_shared<std::string>();
+    fileReplacer = [save, refusesItsPlace, refusing](const std::string& path, std::string_view content) {
         if (path == save && fs::is_directory(save + ".tmp"))
             return Replaced{.outcome = Replaced::Outcome::Blocked, .problem = "File exists"};
-        if (const std::string* refusing = refusesItsPlace.load(); refusing && path == *refusing)
+        if (*refusesItsPlace && path == *refusing)
             return Replaced{.outcome = Replaced::Outcome::Blocked, .problem = "Device or resource busy"};
         return replaceFile(path, content);
+    };
+    // Only while no engine runs, and so no writer.
+    const auto refuseInPlaceOf = [&](const std::string& path) {
+        *refusing = path;
+        *refusesItsPlace = true;
     };
     struct Cause {
         const char* what;
@@ -128,10 +135,10 @@ TEST_F(SavedGameTest, NoGameIsResumedWhileItsWinOrItsClearingCannotBeSavedAndItI
          [&] { readsPassAgain(profile); }},
         {"a directory in the saved game's draft's place", [&] { fs::create_directory(save + ".tmp"); },
          [&] { fs::remove(save + ".tmp"); }},
-        {"a file in the saved game's own place that refuses to be replaced", [&] { refusesItsPlace = &save; },
-         [&] { refusesItsPlace = nullptr; }},
-        {"a file in the profile's own place that refuses to be replaced", [&] { refusesItsPlace = &profile; },
-         [&] { refusesItsPlace = nullptr; }},
+        {"a file in the saved game's own place that refuses to be replaced", [&] { refuseInPlaceOf(save); },
+         [&] { *refusesItsPlace = false; }},
+        {"a file in the profile's own place that refuses to be replaced", [&] { refuseInPlaceOf(profile); },
+         [&] { *refusesItsPlace = false; }},
     };
     // The player finishes whatever game comes back, and leaves.
     const auto launchAndWin = [&] {
@@ -170,9 +177,10 @@ TEST_F(SavedGameTest, NoGameIsResumedWhileItsWinOrItsClearingCannotBeSavedAndItI
 }
 
 TEST_F(SavedGameTest, ADiskThatRefusesForAWhileHoldsNoGameBackAndItIsWonOnce) {
-    std::atomic<bool> full = false;
-    fileReplacer = [&full](const std::string& path, std::string_view content) {
-        if (full)
+    // The writer of the last engine may still use it after the test.
+    const auto full = std::make_shared<std::atomic<bool>>(false);
+    fileReplacer = [full](const std::string& path, std::string_view content) {
+        if (*full)
             return Replaced{.outcome = Replaced::Outcome::Refused, .problem = "No space left on device"};
         return replaceFile(path, content);
     };
@@ -184,13 +192,13 @@ TEST_F(SavedGameTest, ADiskThatRefusesForAWhileHoldsNoGameBackAndItIsWonOnce) {
     enterBackground();
     stopEngine();
 
-    full = true;
+    *full = true;
     launch();
     ASSERT_EQ(state(), GAME_STATE::GS_SAVED_GAME) << "the disk may have room again before the game is won";
     tapSprite("bttn_auto_complete.png");
     advance(0.5f);
     tap(emptyFelt);
-    full = false;
+    *full = false;
     enterBackground();
     stopEngine();
     launch();
