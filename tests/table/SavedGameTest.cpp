@@ -14,7 +14,25 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 using testing::StartsWith;
-using SavedGameTest = TableTest;
+
+struct SavedGameTest : TableTest {
+    /// A fresh player with 400 chips leaves a game that only needs its auto-complete, which pays 85 once won.
+    void leaveANearlyWonGame() {
+        uninstall();
+        launchToMenu();
+        setChips(400);
+        openTable();
+        play.playUntilAutoComplete();
+        enterBackground();
+        stopEngine();
+    }
+
+    void winTheResumedGame() {
+        tapSprite("bttn_auto_complete.png");
+        advance(0.5f);
+        tap(emptyFelt);
+    }
+};
 
 TEST_F(SavedGameTest, AGameClosedMidwayComesBackTheSameAndCanBeUndoneToItsDeal) {
     startFromMenu("btn_draw_one.png");
@@ -47,9 +65,7 @@ TEST_F(SavedGameTest, AResumedGameOffersAutoCompleteAndIsJudgedAsAWhole) {
     play.playUntilAutoComplete();
     const int seconds = board().time();
     relaunch();
-    tapSprite("bttn_auto_complete.png");
-    advance(0.5f);
-    tap(emptyFelt);
+    winTheResumedGame();
     EXPECT_EQ(player().singleInfo.bestMove, 121u);
     EXPECT_EQ(player().singleInfo.bestTime, static_cast<unsigned>(seconds));
 }
@@ -143,23 +159,14 @@ TEST_F(SavedGameTest, NoGameIsResumedWhileItsWinOrItsClearingCannotBeSavedAndItI
     // The player finishes whatever game comes back, and leaves.
     const auto launchAndWin = [&] {
         launch();
-        if (state() == GAME_STATE::GS_SAVED_GAME) {
-            tapSprite("bttn_auto_complete.png");
-            advance(0.5f);
-            tap(emptyFelt);
-        }
+        if (state() == GAME_STATE::GS_SAVED_GAME)
+            winTheResumedGame();
         enterBackground();
         stopEngine();
     };
     for (const Cause& cause : causes) {
         SCOPED_TRACE(cause.what);
-        uninstall();
-        launchToMenu();
-        setChips(400);
-        openTable();
-        play.playUntilAutoComplete();
-        enterBackground();
-        stopEngine();
+        leaveANearlyWonGame();
         const auto game = stored::readRaw(save);
 
         cause.begin();
@@ -184,20 +191,12 @@ TEST_F(SavedGameTest, ADiskThatRefusesForAWhileHoldsNoGameBackAndItIsWonOnce) {
             return Replaced{.outcome = Replaced::Outcome::Refused, .problem = "No space left on device"};
         return replaceFile(path, content);
     };
-    uninstall();
-    launchToMenu();
-    setChips(400);
-    openTable();
-    play.playUntilAutoComplete();
-    enterBackground();
-    stopEngine();
+    leaveANearlyWonGame();
 
     *full = true;
     launch();
     ASSERT_EQ(state(), GAME_STATE::GS_SAVED_GAME) << "the disk may have room again before the game is won";
-    tapSprite("bttn_auto_complete.png");
-    advance(0.5f);
-    tap(emptyFelt);
+    winTheResumedGame();
     *full = false;
     enterBackground();
     stopEngine();
